@@ -1,0 +1,56 @@
+# Third-party libraries. Debian 12 ships OpenCV and libyuv without CMake
+# packages for the module subset we install, so both are located by hand.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent Test LinguistTools)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+
+find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+foreach(_m core imgproc photo)
+  find_library(OPENCV_${_m}_LIBRARY NAMES opencv_${_m} REQUIRED)
+  add_library(OpenCV::${_m} UNKNOWN IMPORTED)
+  set_target_properties(OpenCV::${_m} PROPERTIES
+    IMPORTED_LOCATION ${OPENCV_${_m}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${OPENCV_INCLUDE_DIR})
+endforeach()
+set_property(TARGET OpenCV::imgproc PROPERTY INTERFACE_LINK_LIBRARIES OpenCV::core)
+set_property(TARGET OpenCV::photo PROPERTY INTERFACE_LINK_LIBRARIES OpenCV::imgproc)
+
+find_path(LIBYUV_INCLUDE_DIR libyuv.h REQUIRED)
+find_library(LIBYUV_LIBRARY NAMES yuv REQUIRED)
+add_library(libyuv::libyuv UNKNOWN IMPORTED)
+set_target_properties(libyuv::libyuv PROPERTIES
+  IMPORTED_LOCATION ${LIBYUV_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${LIBYUV_INCLUDE_DIR})
+
+# Decodes run on two threads at once (thumbnails and analysis), so the
+# thread-safe build of LibRaw is required.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
+
+find_package(Threads REQUIRED)
+if(VELMORA_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Test data lives beside the clone; tests skip when it is absent.
+get_filename_component(VELMORA_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" ABSOLUTE)
+
+# velmora_add_test(NAME name SOURCES ... LIBS ...): one QtTest executable registered with CTest.
+function(velmora_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_definitions(${T_NAME} PRIVATE VELMORA_TESTDATA_DIR="${VELMORA_TESTDATA_DIR}")
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"
+    TIMEOUT 600)
+endfunction()
+
+# velmora_add_bench(NAME name SOURCES ... LIBS ...): a Google Benchmark program (not run by CI).
+function(velmora_add_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark ${B_LIBS})
+  target_compile_definitions(${B_NAME} PRIVATE VELMORA_TESTDATA_DIR="${VELMORA_TESTDATA_DIR}")
+endfunction()
