@@ -5,7 +5,7 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
-foreach(_m core imgproc photo)
+foreach(_m core imgproc photo imgcodecs)
   find_library(OPENCV_${_m}_LIBRARY NAMES opencv_${_m} REQUIRED)
   add_library(OpenCV::${_m} UNKNOWN IMPORTED)
   set_target_properties(OpenCV::${_m} PROPERTIES
@@ -14,6 +14,8 @@ foreach(_m core imgproc photo)
 endforeach()
 set_property(TARGET OpenCV::imgproc PROPERTY INTERFACE_LINK_LIBRARIES OpenCV::core)
 set_property(TARGET OpenCV::photo PROPERTY INTERFACE_LINK_LIBRARIES OpenCV::imgproc)
+# imgcodecs only serves benchmarks that compare against a pure OpenCV pipeline.
+set_property(TARGET OpenCV::imgcodecs PROPERTY INTERFACE_LINK_LIBRARIES OpenCV::imgproc)
 
 find_path(LIBYUV_INCLUDE_DIR libyuv.h REQUIRED)
 find_library(LIBYUV_LIBRARY NAMES yuv REQUIRED)

@@ -1,0 +1,58 @@
+#include "LxHDREngineController.h"
+
+#include "QCVHelper.h"
+
+#include <QImageReader>
+#include <opencv2/photo.hpp>
+
+LxHDREngineController* LxHDREngineController::globalInstance() {
+    static LxHDREngineController instance;
+    return &instance;
+}
+
+int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
+    files = paths;
+    if (files.isEmpty()) return LxHDRReadFailed;
+    if (files.size() == 1) return initSingleMode(images);
+    return initBracketingMode(images);
+}
+
+QImage LxHDREngineController::decodeImage(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    // Photos of 100 MP and more are legitimate input; a failed allocation
+    // still comes back as a null image.
+    QImageReader::setAllocationLimit(0);
+    return reader.read();
+}
+
+QSize LxHDREngineController::roundedSize(const QSize& size) {
+    return QSize((size.width() + 3) / 4 * 4, (size.height() + 1) / 2 * 2);
+}
+
+QImage LxHDREngineController::toWorkingImage(QImage image) {
+    if (image.isNull()) return image;
+    // Moving lets Qt convert in place when it can, instead of copying.
+    QImage rgb = std::move(image).convertToFormat(QImage::Format_RGB888);
+    const QSize target = roundedSize(rgb.size());
+    if (rgb.isNull() || target == rgb.size()) return rgb;
+    return rgb.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int LxHDREngineController::initSingleMode(QList<QImage>& images) {
+    QImage image = toWorkingImage(decodeImage(files.first()));
+    if (image.isNull()) return LxHDRReadFailed;
+    images.append(image);
+    return LxHDRSuccess;
+}
+
+QImage LxHDREngineController::tonemapReinhard(float gamma, float intensity, float lightAdapt,
+                                              float colorAdapt) {
+    if (hdr.empty()) return QImage();
+    cv::Mat ldr;
+    cv::createTonemapReinhard(gamma, intensity, lightAdapt, colorAdapt)->process(hdr, ldr);
+    cv::Mat bytes;
+    ldr.convertTo(bytes, CV_8UC3, 255.0, 0);
+    ldr.release();
+    return toWorkingImage(QCVHelper::cvMat2QImage(bytes));
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <opencv2/core.hpp>
+
+// Result codes of an analysis, shared with the main window.
+enum LxHDRResult : int {
+    LxHDRSuccess = 0,
+    LxHDRReadFailed = -1, // no file, or a file failed to decode
+    LxHDRSizeMismatch = -2,
+    LxHDRError = -3, // OpenCV or memory failure while merging or tone-mapping
+};
+
+// Turns the chosen files into one 8-bit working image. Runs on the analysis
+// worker thread only; one analysis at a time.
+class LxHDREngineController {
+public:
+    static LxHDREngineController* globalInstance();
+
+    // One file: single photo; two or more: bracketing merge into `hdr`.
+    int beginAnalyse(const QList<QString>& files, QList<QImage>& images);
+    int initSingleMode(QList<QImage>& images);
+    int initBracketingMode(QList<QImage>& images);
+    // Tone-maps `hdr` into an RGB888 image of pipeline-friendly size; null on failure.
+    QImage tonemapReinhard(float gamma, float intensity, float lightAdapt, float colorAdapt);
+
+    // Decodes with the EXIF orientation applied; null when unreadable.
+    static QImage decodeImage(const QString& path);
+    // Width up to a multiple of 4, height up to an even number.
+    static QSize roundedSize(const QSize& size);
+    // RGB888, rescaled smoothly to roundedSize() when it differs.
+    static QImage toWorkingImage(QImage image);
+
+    QList<QString> files;
+    cv::Mat hdr;
+
+private:
+    LxHDREngineController() = default;
+};
