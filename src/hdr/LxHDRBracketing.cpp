@@ -1,4 +1,172 @@
 #include "LxHDREngineController.h"
 
-// The bracketing merge is not available yet: report a failed merge.
-int LxHDREngineController::initBracketingMode(QList<QImage>&) { return LxHDRError; }
+#include "LxHDRHelper.h"
+#include "LxMath.h"
+#include "QCVHelper.h"
+#include "cvAlign/align.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <new>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+#include <vector>
+
+namespace {
+
+// One chosen file while the set is read.
+struct LxImageItem {
+    QString path;
+    double exposure = 0.0;
+};
+
+// One decoded photo, kept for the merge.
+struct LxExposureRecord {
+    QString path;
+    cv::Mat image; // CV_8UC3, B, G, R
+    double exposure;
+};
+
+// Exclusion band of the aligner around each photo's median, in grey levels.
+constexpr int kExcludeRange = 6;
+// Rows per merge band: the band's float temporaries stay around a megabyte,
+// so they are recycled by the allocator instead of mapped and faulted afresh.
+constexpr int kMergeBandRows = 32;
+
+struct FreeDeleter {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+
+bool isBgra32(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Relative exposure time t = 1 / value of a decoded photo, from its pixels.
+double estimateExposureTime(const QImage& decoded) {
+    const QImage argb =
+        isBgra32(decoded.format()) ? decoded : decoded.convertToFormat(QImage::Format_RGB32);
+    if (argb.isNull()) throw std::bad_alloc();
+    LxOffscreen off;
+    off.pixelFormat = LX_PIXFMT_YUYV;
+    // The converter writes whole pixel pairs: an odd row needs one pair more.
+    off.width = (argb.width() + 1) & ~1;
+    off.height = argb.height();
+    LxMath::allocOffscreen(&off);
+    std::unique_ptr<uint8_t, FreeDeleter> plane(off.planes[0]);
+    if (!plane) throw std::bad_alloc();
+    off.width = argb.width();
+    LxMath::image2Offscreen(argb, &off);
+    double value = 1.0;
+    LxHDRHelper::calcImageExposure(&off, &value);
+    return 1.0 / value;
+}
+
+// The decoded photo as a B, G, R matrix owning its pixels.
+cv::Mat toBgrMatrix(const QImage& decoded) {
+    if (decoded.format() == QImage::Format_RGB32) {
+        // The same bytes as the RGB888 route, in one pass with no
+        // intermediate image: a 12 MP photo spares 36 MB and a copy.
+        const cv::Mat bgra(decoded.height(), decoded.width(), CV_8UC4,
+                           const_cast<uchar*>(decoded.constBits()), size_t(decoded.bytesPerLine()));
+        cv::Mat bgr;
+        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+        return bgr;
+    }
+    const QImage rgb = decoded.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull()) throw std::bad_alloc();
+    return QCVHelper::QImage2cvMat(rgb, true);
+}
+
+// Debevec merge with a linear response. The merge is a per-pixel formula, so
+// bands of rows give exactly the map of one call over the frame, while the
+// temporaries shrink from frame size to band size and two cores share the work.
+cv::Mat mergeDebevec(const std::vector<cv::Mat>& aligned, const std::vector<float>& times) {
+    cv::Mat radiance(aligned.front().size(), CV_32FC3);
+    const int rows = radiance.rows;
+    const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        cv::Ptr<cv::MergeDebevec> merge = cv::createMergeDebevec();
+        std::vector<cv::Mat> band(aligned.size());
+        for (int b = range.start; b < range.end; ++b) {
+            const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
+            for (size_t i = 0; i < aligned.size(); ++i)
+                band[i] = aligned[i].rowRange(r);
+            cv::Mat out = radiance.rowRange(r);
+            merge->process(band, out, times);
+            CV_Assert(out.data == radiance.ptr(r.start)); // written in place, not reallocated
+        }
+    });
+    return radiance;
+}
+
+// Decodes, checks and estimates every file in order; stops at the first
+// failure without touching the files after it.
+int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records) {
+    std::vector<LxImageItem> items;
+    items.reserve(size_t(files.size()));
+    for (const QString& path : files)
+        items.push_back({path, 0.0});
+    records.reserve(items.size());
+    QSize referenceSize;
+    for (LxImageItem& item : items) {
+        QImage image = LxHDREngineController::decodeImage(item.path);
+        if (image.isNull()) return LxHDRReadFailed;
+        if (records.empty())
+            referenceSize = image.size();
+        else if (image.size() != referenceSize)
+            return LxHDRSizeMismatch;
+        item.exposure = estimateExposureTime(image);
+        cv::Mat bgr = toBgrMatrix(image);
+        // The decoded photo is not needed by anyone once its matrix exists.
+        image = QImage();
+        records.push_back({item.path, std::move(bgr), item.exposure});
+    }
+    return LxHDRSuccess;
+}
+
+} // namespace
+
+int LxHDREngineController::initBracketingMode(QList<QImage>&) {
+    // The decoded photos are not handed back: nothing reads them in this mode,
+    // and keeping them would hold one more frame per photo through the merge.
+    try {
+        std::vector<LxExposureRecord> records;
+        const int code = readExposures(files, records);
+        if (code != LxHDRSuccess) return code;
+
+        std::stable_sort(records.begin(), records.end(),
+                         [](const LxExposureRecord& a, const LxExposureRecord& b) {
+                             return a.exposure < b.exposure;
+                         });
+        std::vector<float> times;
+        std::vector<cv::Mat> matrices;
+        int reference = -1; // none bright enough: the aligner takes the middle photo
+        for (const LxExposureRecord& r : records) {
+            if (reference < 0 && r.exposure >= 1.0) reference = int(times.size());
+            times.push_back(float(r.exposure));
+            matrices.push_back(r.image);
+        }
+        records.clear();
+
+        const int maxBits = matrices.size() < 4 ? 10 : 6;
+        cv::Ptr<cv::AlignMTB> aligner =
+            cv::createAlignIndexMTB(maxBits, kExcludeRange, true, reference);
+        std::vector<cv::Mat> aligned(matrices);
+        aligner->process(matrices, aligned);
+        matrices.clear();
+
+        // The previous map is replaced either way; dropping it first keeps
+        // two radiance maps from living side by side.
+        hdr.release();
+        hdr = mergeDebevec(aligned, times);
+        return LxHDRSuccess;
+    } catch (const std::exception&) {
+        // cv::Exception and std::bad_alloc alike: every buffer above is owned
+        // by a local, so unwinding has released it.
+        hdr.release();
+        return LxHDRError;
+    }
+}
