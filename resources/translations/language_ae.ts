@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>ملاءمة للنافذة</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>التعليمات عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>الأسئلة الشائعة حول المنتج</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>الاتصال بخدمة العملاء</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>تم تغيير اللغة بنجاح، يرجى إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>تعذّر فتح الصورة المحددة. إما أنها تالفة أو غير مدعومة.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>عذرًا، يجب أن تكون دقة جميع الصور في المجموعة متماثلة.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>تعذّر إنشاء صورة HDR.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>ستفقد التغييرات إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>الإصدار: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>وضع الصورة الواحدة</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>وضع التعريض المتدرج</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>إزالة الصور</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>وضع الصورة الواحدة.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>وضع التعريض المتدرج.&#xd;
+يرجى تحديد 3 صور أو أكثر بدرجات تعريض مختلفة.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>في وضع الصورة الواحدة، يكفي تحديد صورة واحدة فقط.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>في وضع التعريض المتدرج، يجب تحديد 3 صور على الأقل بدرجات تعريض مختلفة.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>ستفقد التغييرات إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>مرشح الألوان</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>تعتيم الحواف</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>حفظ ملف</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>聯絡客服</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>語言已成功切換，請重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>無法開啟所選的影像。影像可能已損毀，或格式不受支援。</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>抱歉，同一組中每張相片的解析度必須相同。</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>無法建立 HDR 影像。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>若不儲存，您所做的變更將會遺失。</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>單張相片模式</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>包圍曝光模式</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>移除相片</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>單張相片模式。</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>包圍曝光模式。&#xd;
+請選取 3 張以上不同曝光的相片。</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>單張相片模式只需選取一張相片。</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>包圍曝光模式需選取至少 3 張不同曝光的相片。</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>若不儲存，您所做的變更將會遺失。</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>色彩濾鏡</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>暈影</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+</context>
+</TS>

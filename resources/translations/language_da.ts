@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Tilpas til vindue</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom ind</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom ud</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Onlinehjælp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Ofte stillede spørgsmål om produktet</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kontakt kundeservice</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Sproget er blevet skiftet. Genstart programmet.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Det valgte billede kan ikke åbnes. Det er enten beskadiget eller understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Beklager, alle fotos i serien skal have samme opløsning.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>HDR-billedet kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Dine ændringer går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Enkeltfototilstand</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Bracketing-tilstand</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Fjern fotos</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Enkeltfototilstand.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Bracketing-tilstand.&#xd;
+Vælg 3 eller flere fotos med forskellig eksponering.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>I enkeltfototilstand skal du kun vælge ét foto.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>I bracketing-tilstand skal du vælge mindst 3 fotos med forskellig eksponering.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Gem som</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Dine ændringer går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Mætning</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Farvefilter</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Vignettering</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Nulstil</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Åbn fil</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Gem fil</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Aanpassen aan venster</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Veelgestelde vragen over het product</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contact opnemen met de klantenservice</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>De taal is gewijzigd. Start de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>De geselecteerde afbeelding kan niet worden geopend. Het bestand is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Alle foto's in de reeks moeten helaas dezelfde resolutie hebben.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>Kan de HDR-afbeelding niet maken.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Uw wijzigingen gaan verloren als u ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Modus enkele foto</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Bracketingmodus</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Foto's verwijderen</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Modus enkele foto.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Bracketingmodus.&#xd;
+Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>In de modus enkele foto hoeft u slechts één foto te selecteren.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>In de bracketingmodus moet u ten minste 3 foto's met verschillende belichtingen selecteren.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Uw wijzigingen gaan verloren als u ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Kleurfilter</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Vignettering</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+</context>
+</TS>

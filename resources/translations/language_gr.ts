@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Πραγματικό μέγεθος</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Προσαρμογή στο παράθυρο</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Σμίκρυνση</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ηλεκτρονική βοήθεια</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Συχνές ερωτήσεις για το προϊόν</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Επικοινωνία με την εξυπηρέτηση πελατών</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Η γλώσσα άλλαξε με επιτυχία. Επανεκκινήστε την εφαρμογή.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα της επιλεγμένης εικόνας. Είναι κατεστραμμένη ή δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Λυπούμαστε, όλες οι φωτογραφίες της σειράς πρέπει να έχουν την ίδια ανάλυση.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της εικόνας HDR.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Οι αλλαγές σας θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Έκδοση: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Λειτουργία μίας φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Λειτουργία οριοθέτησης</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Αφαίρεση φωτογραφιών</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Λειτουργία μίας φωτογραφίας.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Λειτουργία οριοθέτησης.&#xd;
+Επιλέξτε 3 ή περισσότερες φωτογραφίες με διαφορετική έκθεση.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>Στη λειτουργία μίας φωτογραφίας αρκεί να επιλέξετε μία φωτογραφία.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>Στη λειτουργία οριοθέτησης πρέπει να επιλέξετε τουλάχιστον 3 φωτογραφίες με διαφορετική έκθεση.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Οι αλλαγές σας θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Φωτεινότητα</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Αντίθεση</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Κορεσμός</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Χρωματικό φίλτρο</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Βινιέτα</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Επαναφορά</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Αποθήκευση αρχείου</translation>
+    </message>
+</context>
+</TS>

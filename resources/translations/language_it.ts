@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Dimensioni effettive</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Guida online</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Domande frequenti sul prodotto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatta l’assistenza clienti</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>La lingua è stata cambiata. Riavvia l’applicazione.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Impossibile aprire l’immagine selezionata. È danneggiata o non supportata.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Spiacenti, tutte le foto della serie devono avere la stessa risoluzione.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>Impossibile creare l’immagine HDR.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Le modifiche andranno perse se non le salvi.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Modalità foto singola</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Modalità bracketing</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Rimuovi foto</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Modalità foto singola.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Modalità bracketing.&#xd;
+Seleziona almeno 3 foto con esposizioni diverse.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>In modalità foto singola è sufficiente selezionare una sola foto.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>In modalità bracketing è necessario selezionare almeno 3 foto con esposizioni diverse.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Le modifiche andranno perse se non le salvi.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Filtro colore</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Vignettatura</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+</TS>

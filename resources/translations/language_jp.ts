@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>オンラインヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>製品に関するよくある質問</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>カスタマーサービスへのお問い合わせ</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>言語を切り替えました。アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>選択した画像を開けません。画像が破損しているか、サポートされていない形式です。</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>申し訳ありませんが、セット内のすべての写真の解像度を同じにする必要があります。</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>HDR 画像を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>保存しないと、変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>単写真モード</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>ブラケット撮影モード</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>写真を削除</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>単写真モード。</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>ブラケット撮影モード。&#xd;
+露出の異なる写真を 3 枚以上選択してください。</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>単写真モードでは、写真を 1 枚選択するだけで済みます。</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>ブラケット撮影モードでは、露出の異なる写真を 3 枚以上選択する必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>保存しないと、変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>カラーフィルター</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>周辺減光</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+</context>
+</TS>

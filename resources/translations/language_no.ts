@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Tilpass til vindu</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Nettbasert hjelp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Vanlige spørsmål om produktet</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kontakt kundeservice</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Språket er endret. Start programmet på nytt.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Det valgte bildet kan ikke åpnes. Det er enten skadet eller støttes ikke.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Beklager, alle bildene i serien må ha samme oppløsning.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>Kan ikke opprette HDR-bildet.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Endringene dine går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versjon: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Enkeltbildemodus</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Gaffelmodus</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Fjern bilder</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Enkeltbildemodus.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Gaffelmodus.&#xd;
+Velg 3 eller flere bilder med ulik eksponering.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>I enkeltbildemodus trenger du bare å velge ett bilde.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>I gaffelmodus må du velge minst 3 bilder med ulik eksponering.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Endringene dine går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Metning</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Fargefilter</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Vignettering</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Tilbakestill</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Lagre fil</translation>
+    </message>
+</context>
+</TS>

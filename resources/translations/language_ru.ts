@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Онлайн-справка</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Часто задаваемые вопросы о продукте</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Связаться со службой поддержки</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Язык успешно изменён. Перезапустите приложение.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Не удаётся открыть выбранное изображение. Файл повреждён или его формат не поддерживается.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>К сожалению, все снимки в серии должны иметь одинаковое разрешение.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>Не удалось создать HDR-изображение.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Если не сохранить изменения, они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Режим одного снимка</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Режим брекетинга</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Удалить снимки</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Режим одного снимка.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Режим брекетинга.&#xd;
+Выберите 3 или более снимков с разной экспозицией.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>В режиме одного снимка достаточно выбрать один снимок.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>В режиме брекетинга необходимо выбрать не менее 3 снимков с разной экспозицией.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Если не сохранить изменения, они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Цветовой фильтр</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Виньетирование</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+</TS>

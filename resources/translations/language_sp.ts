@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Preguntas frecuentes sobre el producto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contactar con atención al cliente</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>El idioma se ha cambiado correctamente. Reinicie la aplicación.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>No se puede abrir la imagen seleccionada. Está dañada o no es compatible.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Lo sentimos, todas las fotos del conjunto deben tener la misma resolución.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>No se ha podido crear la imagen HDR.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Si no guarda los cambios, se perderán.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Modo de foto única</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Modo de horquillado</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Quitar fotos</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Modo de foto única.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Modo de horquillado.&#xd;
+Seleccione 3 o más fotos con distintas exposiciones.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>En el modo de foto única, solo tiene que seleccionar una foto.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>En el modo de horquillado, debe seleccionar al menos 3 fotos con distintas exposiciones.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Si no guarda los cambios, se perderán.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Filtro de color</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Viñeteado</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Gerçek Boyut</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Pencereye Sığdır</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Çevrimiçi Yardım</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Ürünle İlgili Sık Sorulan Sorular</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Müşteri Hizmetleriyle İletişime Geçin</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Dil başarıyla değiştirildi, lütfen uygulamayı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>IDS_READ_FAILED</source>
+        <translation>Seçilen görüntü açılamıyor. Görüntü hasarlı ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>IDS_SAME_SIZE</source>
+        <translation>Üzgünüz, setteki tüm fotoğrafların çözünürlüğü aynı olmalıdır.</translation>
+    </message>
+    <message>
+        <source>IDS_ERROR</source>
+        <translation>HDR görüntü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Değişikliklerinizi kaydetmezseniz kaybolacaktır.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Single Photo Mode</source>
+        <translation>Tek Fotoğraf Modu</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode</source>
+        <translation>Basamaklama Modu</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_PHOTOS</source>
+        <translation>Fotoğrafları Kaldır</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Single photo mode.</source>
+        <translation>Tek fotoğraf modu.</translation>
+    </message>
+    <message>
+        <source>Bracketing Mode.&#xd;
+Please select 3 or more photos with different exposures.</source>
+        <translation>Basamaklama modu.&#xd;
+Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translation>
+    </message>
+    <message>
+        <source>For Single photo mode, you only need select one photo.</source>
+        <translation>Tek fotoğraf modunda yalnızca bir fotoğraf seçmeniz yeterlidir.</translation>
+    </message>
+    <message>
+        <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
+        <translation>Basamaklama modunda farklı pozlamalara sahip en az 3 fotoğraf seçmeniz gerekir.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Değişikliklerinizi kaydetmezseniz kaybolacaktır.</translation>
+    </message>
+    <message>
+        <source>IDS_BRIGHTNESS</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_FILTER</source>
+        <translation>Renk Filtresi</translation>
+    </message>
+    <message>
+        <source>IDS_VIGNETTING</source>
+        <translation>Vinyet</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Dosyayı Kaydet</translation>
+    </message>
+</context>
+</TS>
