@@ -1,14 +1,11 @@
 #include "LxHDREngineController.h"
 
 #include "LxHDRHelper.h"
-#include "LxMath.h"
 #include "QCVHelper.h"
 #include "cvAlign/align.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <new>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -34,35 +31,6 @@ constexpr int kExcludeRange = 6;
 // Rows per merge band: the band's float temporaries stay around a megabyte,
 // so they are recycled by the allocator instead of mapped and faulted afresh.
 constexpr int kMergeBandRows = 32;
-
-struct FreeDeleter {
-    void operator()(uint8_t* p) const { std::free(p); }
-};
-
-bool isBgra32(QImage::Format f) {
-    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-           f == QImage::Format_ARGB32_Premultiplied;
-}
-
-// Relative exposure time t = 1 / value of a decoded photo, from its pixels.
-double estimateExposureTime(const QImage& decoded) {
-    const QImage argb =
-        isBgra32(decoded.format()) ? decoded : decoded.convertToFormat(QImage::Format_RGB32);
-    if (argb.isNull()) throw std::bad_alloc();
-    LxOffscreen off;
-    off.pixelFormat = LX_PIXFMT_YUYV;
-    // The converter writes whole pixel pairs: an odd row needs one pair more.
-    off.width = (argb.width() + 1) & ~1;
-    off.height = argb.height();
-    LxMath::allocOffscreen(&off);
-    std::unique_ptr<uint8_t, FreeDeleter> plane(off.planes[0]);
-    if (!plane) throw std::bad_alloc();
-    off.width = argb.width();
-    LxMath::image2Offscreen(argb, &off);
-    double value = 1.0;
-    LxHDRHelper::calcImageExposure(&off, &value);
-    return 1.0 / value;
-}
 
 // The decoded photo as a B, G, R matrix owning its pixels.
 cv::Mat toBgrMatrix(const QImage& decoded) {
@@ -118,7 +86,7 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
             referenceSize = image.size();
         else if (image.size() != referenceSize)
             return LxHDRSizeMismatch;
-        item.exposure = estimateExposureTime(image);
+        item.exposure = LxHDRHelper::exposureTime(image);
         cv::Mat bgr = toBgrMatrix(image);
         // The decoded photo is not needed by anyone once its matrix exists.
         image = QImage();
@@ -137,23 +105,20 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         const int code = readExposures(files, records);
         if (code != LxHDRSuccess) return code;
 
-        std::stable_sort(records.begin(), records.end(),
-                         [](const LxExposureRecord& a, const LxExposureRecord& b) {
-                             return a.exposure < b.exposure;
-                         });
+        std::vector<double> estimates;
+        for (const LxExposureRecord& r : records)
+            estimates.push_back(r.exposure);
+        const LxMergePlan plan = LxHDRHelper::planMerge(estimates);
         std::vector<float> times;
         std::vector<cv::Mat> matrices;
-        int reference = -1; // none bright enough: the aligner takes the middle photo
-        for (const LxExposureRecord& r : records) {
-            if (reference < 0 && r.exposure >= 1.0) reference = int(times.size());
-            times.push_back(float(r.exposure));
-            matrices.push_back(r.image);
+        for (int i : plan.order) {
+            times.push_back(float(records[size_t(i)].exposure));
+            matrices.push_back(records[size_t(i)].image);
         }
         records.clear();
 
-        const int maxBits = matrices.size() < 4 ? 10 : 6;
         cv::Ptr<cv::AlignMTB> aligner =
-            cv::createAlignIndexMTB(maxBits, kExcludeRange, true, reference);
+            cv::createAlignIndexMTB(plan.maxBits, kExcludeRange, true, plan.reference);
         std::vector<cv::Mat> aligned(matrices);
         aligner->process(matrices, aligned);
         matrices.clear();

@@ -1,6 +1,13 @@
 #include "LxHDRHelper.h"
 
+#include "LxMath.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <numeric>
 
 namespace {
 // Sampling step in both directions: one pixel in 64 is enough for a mean.
@@ -18,6 +25,15 @@ struct LuminanceTable {
         }
     }
 };
+
+struct FreeDeleter {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+
+bool isBgra32(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
 } // namespace
 
 const uint16_t* LxHDRHelper::luminanceTable() {
@@ -43,4 +59,39 @@ void LxHDRHelper::calcImageExposure(LxOffscreen* image, double* value) {
     // multiples of 8 read slightly bright, equally for every frame of a set.
     const double mean = sum * (kGrid * kGrid) / (double(w) * double(h));
     *value = mean > 0.0 ? kMiddleGrey / mean : 1.0;
+}
+
+double LxHDRHelper::exposureTime(const QImage& decoded) {
+    const QImage argb =
+        isBgra32(decoded.format()) ? decoded : decoded.convertToFormat(QImage::Format_RGB32);
+    if (argb.isNull()) throw std::bad_alloc();
+    LxOffscreen off;
+    off.pixelFormat = LX_PIXFMT_YUYV;
+    // The converter writes whole pixel pairs: an odd row needs one pair more.
+    off.width = (argb.width() + 1) & ~1;
+    off.height = argb.height();
+    LxMath::allocOffscreen(&off);
+    std::unique_ptr<uint8_t, FreeDeleter> plane(off.planes[0]);
+    if (!plane) throw std::bad_alloc();
+    off.width = argb.width();
+    LxMath::image2Offscreen(argb, &off);
+    double value = 1.0;
+    calcImageExposure(&off, &value);
+    return 1.0 / value;
+}
+
+LxMergePlan LxHDRHelper::planMerge(const std::vector<double>& times) {
+    LxMergePlan plan;
+    plan.order.resize(times.size());
+    std::iota(plan.order.begin(), plan.order.end(), 0);
+    std::stable_sort(plan.order.begin(), plan.order.end(),
+                     [&](int a, int b) { return times[size_t(a)] < times[size_t(b)]; });
+    for (size_t k = 0; k < plan.order.size(); ++k) {
+        if (times[size_t(plan.order[k])] >= 1.0) {
+            plan.reference = int(k);
+            break;
+        }
+    }
+    plan.maxBits = times.size() < 4 ? 10 : 6;
+    return plan;
 }
