@@ -1,0 +1,27 @@
+#include "LxEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+
+QString LxEnvironment::applicationName() { return QStringLiteral("Velmora HDR"); }
+
+QString LxEnvironment::companyName() { return QStringLiteral("Velmora Imaging"); }
+
+QString LxEnvironment::applicationCopyright() {
+    return QStringLiteral("Copyright © %1 %2. All rights reserved.")
+        .arg(QDate::currentDate().year())
+        .arg(companyName());
+}
+
+QString LxEnvironment::helpFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+}
+
+QUrl LxEnvironment::pageUrl(Page page, const QString& webCode) {
+    static const char* const names[] = {"help.html", "faq.html", "support.html", "index.html"};
+    const QString name = QLatin1String(names[int(page)]);
+    const QString localised = helpFolder() + QLatin1Char('/') + webCode + QLatin1Char('/') + name;
+    if (!webCode.isEmpty() && QFileInfo::exists(localised)) return QUrl::fromLocalFile(localised);
+    return QUrl::fromLocalFile(helpFolder() + QLatin1Char('/') + name);
+}

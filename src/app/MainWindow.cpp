@@ -1,0 +1,348 @@
+#include "MainWindow.h"
+
+#include "LxAboutDialog.h"
+#include "LxAdjustingFrame.h"
+#include "LxEnvironment.h"
+#include "LxHDREngineController.h"
+#include "LxHDRThread.h"
+#include "LxLanguage.h"
+#include "LxSettings.h"
+#include "LxTilesFrame.h"
+#include "MacOSAPI.h"
+#include "MacOSUI.h"
+#include "QWaitingDialog.h"
+
+#include <QAbstractItemView>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace Ui {
+// The window's form: a central widget whose bottom layout holds the pages.
+struct MainWindow {
+    QWidget* centralWidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QWidget* menuWidget = nullptr;
+
+    void setupUi(QMainWindow* window) {
+        window->setObjectName(QStringLiteral("MainWindow"));
+        window->resize(1171, 644);
+        window->setMinimumSize(800, 560);
+        centralWidget = new QWidget(window);
+        centralWidget->setObjectName(QStringLiteral("centralWidget"));
+        verticalLayout = new QVBoxLayout(centralWidget);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setContentsMargins(0, 0, 0, 0);
+        menuWidget = new QWidget(centralWidget);
+        menuWidget->setObjectName(QStringLiteral("menuWidget"));
+        menuWidget->setFixedHeight(32);
+        verticalLayout->addWidget(menuWidget);
+        horizontalLayout = new QHBoxLayout;
+        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+        horizontalLayout->setSpacing(6);
+        horizontalLayout->setSizeConstraint(QLayout::SetMinimumSize);
+        verticalLayout->addLayout(horizontalLayout);
+        window->setCentralWidget(centralWidget);
+        QMetaObject::connectSlotsByName(window);
+    }
+};
+} // namespace Ui
+
+namespace {
+// Nearest integer, halves away from zero.
+int roundHalfAway(double v) { return int(std::lround(v)); }
+} // namespace
+
+QSize MainWindow::initialSize(const QSize& available) {
+    auto side = [](int d) { return roundHalfAway(roundHalfAway(3.0 * d) * 0.25); };
+    return QSize(side(available.width()), side(available.height()));
+}
+
+QPoint MainWindow::centredPosition(const QSize& available, const QSize& window) {
+    return QPoint((available.width() - window.width()) / 2,
+                  (available.height() - window.height()) / 2);
+}
+
+const char* MainWindow::errorKey(int errorCode) {
+    switch (errorCode) {
+    case LxHDRSizeMismatch:
+        return QT_TR_NOOP("IDS_SAME_SIZE");
+    case LxHDRReadFailed:
+        return QT_TR_NOOP("IDS_READ_FAILED");
+    default:
+        return QT_TR_NOOP("IDS_ERROR");
+    }
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {
+    ui->setupUi(this);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        resize(initialSize(screen->availableGeometry().size()));
+    initStyle();
+    initMenu();
+    ui->menuWidget->hide();
+    MacOSUI::SetUpWindowTitleBar(this, false);
+    setWindowTitle(LxEnvironment::applicationName());
+    setLayoutDirection(Qt::LeftToRight);
+    browserFrame()->setVisible(true);
+    m_currentFrame = BrowserFrame;
+    updateMenuActions();
+}
+
+MainWindow::~MainWindow() {
+    delete m_tilesFrame;
+    m_tilesFrame = nullptr;
+    delete m_adjustingFrame;
+    m_adjustingFrame = nullptr;
+    delete ui;
+}
+
+void MainWindow::initStyle() {
+    QFile file(QStringLiteral(":/qss/psblack.css"));
+    if (!file.open(QFile::ReadOnly)) return;
+    const QString sheet = QString::fromLatin1(file.readAll());
+    // The sheet's first rule names the base colour of the palette.
+    qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
+    qApp->setStyleSheet(sheet);
+    file.close();
+}
+
+void MainWindow::initMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(tr("IDS_FILE"));
+    m_importAction = file->addAction(tr("Import"), this, &MainWindow::import);
+    m_importAction->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    m_saveAction = file->addAction(tr("IDS_SAVE"), this, &MainWindow::save);
+    m_saveAction->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("E&xit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = bar->addMenu(tr("Edit"));
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Copy"), this, [] {
+        MacOSUI::copy();
+    })->setShortcut(QKeySequence::Copy);
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Paste"), this, [] {
+        MacOSUI::paste();
+    })->setShortcut(QKeySequence::Paste);
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Select All"), this, [] {
+        MacOSUI::selectAll();
+        if (auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+            view->selectAll();
+    })->setShortcut(QKeySequence::SelectAll);
+
+    QMenu* view = bar->addMenu(tr("IDS_VIEW"));
+    m_actualSizeAction = view->addAction(tr("Actual Size"), this, &MainWindow::zoomActual);
+    m_actualSizeAction->setShortcut(QKeySequence(tr("Ctrl+0"), QKeySequence::NativeText));
+    m_fitInAction = view->addAction(tr("Fit In"), this, &MainWindow::zoomFit);
+    m_fitInAction->setShortcut(QKeySequence(tr("Ctrl+9"), QKeySequence::NativeText));
+    m_zoomInAction = view->addAction(tr("IDS_MENU_ZOOMIN"), this, &MainWindow::zoomIn);
+    m_zoomInAction->setShortcut(QKeySequence::ZoomIn);
+    m_zoomInAction->setAutoRepeat(true);
+    m_zoomOutAction = view->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut);
+    m_zoomOutAction->setShortcut(QKeySequence::ZoomOut);
+    m_zoomOutAction->setAutoRepeat(true);
+
+    QMenu* help = new QMenu(tr("IDS_HELP"), bar);
+    help->addMenu(initLanguageOptions());
+    help->addSeparator();
+    help->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp)
+        ->setShortcut(QKeySequence::HelpContents);
+    help->addAction(tr("IDS_MENU_FAQ"), this, &MainWindow::faq);
+    help->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
+    help->addSeparator();
+    help->addAction(tr("IDS_ABOUT"), this, &MainWindow::about)->setMenuRole(QAction::AboutRole);
+    bar->addMenu(help);
+}
+
+QMenu* MainWindow::initLanguageOptions() {
+    const int checked = LxOEM::currentLanguage();
+    auto* menu = new QMenu(tr("Language"), this);
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    const QMap<int, QString> languages = LxOEM::languageMap();
+    for (auto it = languages.cbegin(); it != languages.cend(); ++it) {
+        QAction* action = menu->addAction(LxOEM::languageName(QLocale::Language(it.key())));
+        action->setData(it.key());
+        action->setCheckable(true);
+        action->setChecked(it.key() == checked);
+        m_languageGroup->addAction(action);
+    }
+    connect(m_languageGroup, &QActionGroup::triggered, this, &MainWindow::onLanguageTriggered);
+    return menu;
+}
+
+void MainWindow::onLanguageTriggered(QAction* action) {
+    LxSettings::defaultSettings()->setLanguage(action->data().toInt());
+    QMessageBox::information(
+        this, QGuiApplication::applicationDisplayName(),
+        tr("The language is switched successfully, please restart your application."),
+        QMessageBox::Ok);
+}
+
+LxTilesFrame* MainWindow::browserFrame() {
+    if (!m_tilesFrame) {
+        m_tilesFrame = new LxTilesFrame(this);
+        ui->horizontalLayout->addWidget(m_tilesFrame);
+        connect(m_tilesFrame, &LxTilesFrame::imageSelected, this, &MainWindow::onHDRImageSelected);
+    }
+    return m_tilesFrame;
+}
+
+LxAdjustingFrame* MainWindow::adjustingFrame() {
+    if (!m_adjustingFrame) {
+        m_adjustingFrame = new LxAdjustingFrame(this);
+        ui->horizontalLayout->addWidget(m_adjustingFrame);
+        connect(m_adjustingFrame, &LxAdjustingFrame::finish, this, &MainWindow::finish);
+    }
+    m_adjustingFrame->m_actualSizeAction = m_actualSizeAction;
+    m_adjustingFrame->m_fitInAction = m_fitInAction;
+    m_adjustingFrame->m_zoomInAction = m_zoomInAction;
+    m_adjustingFrame->m_zoomOutAction = m_zoomOutAction;
+    return m_adjustingFrame;
+}
+
+void MainWindow::onHDRImageSelected(QStringList files) {
+    QWaitingDialog dialog(this);
+    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
+    connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, &dialog, &QDialog::close);
+    thread->start(QThread::InheritPriority);
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.exec();
+}
+
+void MainWindow::showAnalysisMessage(const QString& text) {
+    emit analysisMessage(text);
+    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), text,
+                             QMessageBox::Ok);
+}
+
+void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
+    if (after.isNull() || errorCode != LxHDRSuccess) {
+        const QString text = tr(errorKey(errorCode));
+        // Shown once the waiting dialog has gone.
+        QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
+    } else {
+        browserFrame()->hide();
+        LxAdjustingFrame* page = adjustingFrame();
+        page->show();
+        m_currentFrame = AdjustingFrame;
+        page->setThumbImage(after);
+        page->setImage(before, after);
+        QCoreApplication::processEvents();
+    }
+    updateMenuActions();
+}
+
+void MainWindow::finish(QFrame* frame) {
+    if (frame && frame == m_adjustingFrame) {
+        m_adjustingFrame->hide();
+        browserFrame()->show();
+        m_currentFrame = BrowserFrame;
+    }
+    updateMenuActions();
+}
+
+void MainWindow::import() {
+    if (m_currentFrame == BrowserFrame) browserFrame()->import();
+}
+
+void MainWindow::save() {
+    if (m_currentFrame == AdjustingFrame) adjustingFrame()->save();
+}
+
+void MainWindow::zoomActual() {
+    if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomActual();
+    updateMenuActions();
+}
+
+void MainWindow::zoomFit() {
+    if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomFit();
+    updateMenuActions();
+}
+
+void MainWindow::zoomIn() {
+    if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomIn();
+    updateMenuActions();
+}
+
+void MainWindow::zoomOut() {
+    if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomOut();
+    updateMenuActions();
+}
+
+void MainWindow::updateMenuActions() {
+    if (m_currentFrame == AdjustingFrame) {
+        m_importAction->setEnabled(false);
+        m_saveAction->setEnabled(true);
+        adjustingFrame()->updateZoomAction();
+    } else {
+        m_saveAction->setEnabled(false);
+        m_importAction->setEnabled(true);
+        for (QAction* a : {m_actualSizeAction, m_fitInAction, m_zoomInAction, m_zoomOutAction})
+            a->setEnabled(false);
+    }
+}
+
+void MainWindow::onlineHelp() {
+    QDesktopServices::openUrl(LxEnvironment::pageUrl(
+        LxEnvironment::Page::OnlineHelp, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+}
+
+void MainWindow::faq() {
+    QDesktopServices::openUrl(LxEnvironment::pageUrl(
+        LxEnvironment::Page::Faq, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+}
+
+void MainWindow::ccs() {
+    QDesktopServices::openUrl(LxEnvironment::pageUrl(
+        LxEnvironment::Page::Support, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+}
+
+void MainWindow::about() {
+    auto link = [](const QUrl& url) {
+        const QString address = url.toString();
+        return QStringLiteral("<a style=\"color: #3399FF;\" href=\"%1\">%1</a>").arg(address);
+    };
+    const QString web = LxOEM::entry(LxOEM::currentLanguage()).webCode;
+    QMap<AboutSection, QString> sections;
+    sections.insert(AboutTitle, LxEnvironment::applicationName());
+    sections.insert(AboutVersion, tr("Version: %1").arg(MacOSAPI::version()));
+    sections.insert(AboutHomePage, link(LxEnvironment::pageUrl(LxEnvironment::Page::Home, web)));
+    sections.insert(AboutSupport, link(LxEnvironment::pageUrl(LxEnvironment::Page::Support, web)));
+    sections.insert(AboutCopyright, LxEnvironment::applicationCopyright());
+    sections.insert(AboutLogo, QStringLiteral(":/ux/icon/icon_hdr_logo.png"));
+    LxAboutDialog::about(this, sections);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_currentFrame == BrowserFrame || !m_adjustingFrame || !m_adjustingFrame->unsavedResult) {
+        event->accept();
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, QGuiApplication::applicationDisplayName(), tr("IDS_SAVE_PROMPT"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        if (m_adjustingFrame->save()) event->accept();
+        else event->ignore();
+    } else if (answer == QMessageBox::Cancel) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}

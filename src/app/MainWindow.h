@@ -1,0 +1,80 @@
+#pragma once
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QHBoxLayout;
+class QMenu;
+class LxTilesFrame;
+class LxAdjustingFrame;
+
+namespace Ui {
+struct MainWindow;
+}
+
+// The single window: import page or editing workspace, the menus, the
+// analysis hand-over and the unsaved-result question on close.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum componentFrame : int32_t { BrowserFrame = 0, AdjustingFrame = 1 };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Three quarters of the available area per side, rounded as the window system would.
+    static QSize initialSize(const QSize& available);
+    // Centre of the available size, ignoring its offset.
+    static QPoint centredPosition(const QSize& available, const QSize& window);
+    // Translation key of the message for a failed analysis.
+    static const char* errorKey(int errorCode);
+
+    LxTilesFrame* browserFrame();
+    LxAdjustingFrame* adjustingFrame();
+    componentFrame currentFrame() const { return m_currentFrame; }
+    QMenu* initLanguageOptions();
+
+public slots:
+    void onHDRImageSelected(QStringList files);
+    void onHDRFinished(QImage before, QImage after, int errorCode);
+    void finish(QFrame* frame);
+    void import();
+    void save();
+    void zoomActual();
+    void zoomFit();
+    void zoomIn();
+    void zoomOut();
+    void updateMenuActions();
+    void onlineHelp();
+    void faq();
+    void ccs();
+    void about();
+
+signals:
+    // The analysis result message is about to be shown (tests watch this).
+    void analysisMessage(QString text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initStyle();
+    void initMenu();
+    void onLanguageTriggered(QAction* action);
+    void showAnalysisMessage(const QString& text);
+
+    QAction* m_actualSizeAction = nullptr;
+    QAction* m_fitInAction = nullptr;
+    QAction* m_zoomInAction = nullptr;
+    QAction* m_zoomOutAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_importAction = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    Ui::MainWindow* ui = nullptr;
+    LxTilesFrame* m_tilesFrame = nullptr;
+    LxAdjustingFrame* m_adjustingFrame = nullptr;
+    componentFrame m_currentFrame = BrowserFrame;
+};

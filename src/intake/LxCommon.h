@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// File-type decisions by name suffix only; decoding is tried later.
+class LxCommon {
+public:
+    static bool isSupportedStandardFile(const QString& path);
+    static bool isSupportedRAWFile(const QString& path);
+    static bool isSupportedFile(const QString& path);
+    // The open dialog's name filter.
+    static QString supportedExt();
+};

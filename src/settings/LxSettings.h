@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// The user's remembered folders and interface language, stored in
+// "LxSettings.ini" in the per-user application data folder.
+class LxSettings {
+public:
+    static LxSettings* defaultSettings();
+    ~LxSettings();
+
+    // Folder reads fall back to the Pictures folder (or the current folder)
+    // when the stored one is empty or no longer exists.
+    QString lastOpenTileDir() const;
+    void setLastOpenTileDir(const QString& dir);
+    QString lastSaveDir() const;
+    void setLastSaveDir(const QString& dir);
+    // A QLocale::Language value; 0 when the user has not chosen one.
+    int language() const;
+    void setLanguage(int language);
+
+    QString fileName() const;
+
+private:
+    LxSettings();
+    QString folder(const char* key) const;
+    void write(const char* key, const QVariant& value);
+
+    std::unique_ptr<QSettings> m_settings;
+};

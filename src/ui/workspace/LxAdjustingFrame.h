@@ -1,0 +1,36 @@
+#pragma once
+#include "LxBAImageFrame.h"
+
+#include <QImage>
+
+class QToolButton;
+
+// The editing page: shows the working image and exports it.
+class LxAdjustingFrame : public LxBAImageFrame {
+    Q_OBJECT
+public:
+    explicit LxAdjustingFrame(QWidget* parent = nullptr);
+    ~LxAdjustingFrame() override;
+
+    void setThumbImage(const QImage& image);
+    void setImage(const QImage& before, const QImage& after);
+    // 1 when the image was written, 0 when cancelled or the write failed.
+    int save();
+    // Leaves the page, asking first about an unsaved result; false when the user stays.
+    bool startover();
+
+    bool unsavedResult = false;
+
+signals:
+    void finish(QFrame* frame);
+
+public slots:
+    void on_newButn_clicked();
+    void on_saveButn_clicked();
+
+private:
+    QToolButton* m_backButton = nullptr;
+    QToolButton* m_saveButton = nullptr;
+    QImage m_before;
+    QImage m_thumb;
+};
