@@ -3,11 +3,73 @@
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace {
+QString testData(const QString& relative) {
+    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + relative;
+}
+
+// Minimal EXIF block (big-endian TIFF, one IFD entry) carrying an orientation.
+QByteArray exifOrientation(quint16 orientation) {
+    QByteArray tiff("MM\0*\0\0\0\x08", 8);
+    const char ifd[] = {0, 1,                      // one entry
+                        0x01, 0x12, 0, 3, 0, 0, 0, 1, // orientation, SHORT, count 1
+                        0, char(orientation), 0, 0,   // value, padded
+                        0, 0, 0, 0};                  // no next IFD
+    tiff.append(ifd, sizeof(ifd));
+    QByteArray app1("Exif\0\0", 6);
+    app1 += tiff;
+    const int length = app1.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    return segment + app1;
+}
+
+// A JPEG of the given stored size whose EXIF asks for a rotation.
+QByteArray rotatedJpeg(int w, int h, quint16 orientation) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(image);
+    return jpeg.left(2) + exifOrientation(orientation) + jpeg.mid(2);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+int analyse(const QStringList& files, QImage* out = nullptr) {
+    QList<QImage> images;
+    LxHDREngineController* c = LxHDREngineController::globalInstance();
+    const int code = c->beginAnalyse(files, images);
+    if (out) *out = images.value(0);
+    return code;
+}
+} // namespace
+
 class TstSingle : public QObject {
     Q_OBJECT
 private slots:
     void roundedSize_data();
     void roundedSize();
+    void exifRotationSwapsBeforeRounding();
+    void realPhotos_data();
+    void realPhotos();
+    void badInput_data();
+    void badInput();
+    void damagedFilesNeverCrash_data();
+    void damagedFilesNeverCrash();
+    void hugeImageIsRounded();
+    void emptyListReadsNothing();
+    void threadReportsOnce();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TstSingle::roundedSize_data() {
@@ -17,12 +79,143 @@ void TstSingle::roundedSize_data() {
     QTest::newRow("one over") << QSize(4001, 3001) << QSize(4004, 3002);
     QTest::newRow("merged result") << QSize(1001, 667) << QSize(1004, 668);
     QTest::newRow("even merged result") << QSize(1000, 666) << QSize(1000, 666);
+    QTest::newRow("single pixel") << QSize(1, 1) << QSize(4, 2);
 }
 
 void TstSingle::roundedSize() {
     QFETCH(QSize, in);
     QFETCH(QSize, out);
     QCOMPARE(LxHDREngineController::roundedSize(in), out);
+    QImage image(in, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QImage working = LxHDREngineController::toWorkingImage(image);
+    QCOMPARE(working.size(), out);
+    QCOMPARE(working.format(), QImage::Format_RGB888);
+    QCOMPARE(working.pixel(out.width() - 1, out.height() - 1), qRgb(255, 0, 0));
+}
+
+void TstSingle::exifRotationSwapsBeforeRounding() {
+    // Stored 10 x 7 and turned a quarter: 7 x 10 rounds to 8 x 10. Rounding
+    // before turning would have given 8 x 12.
+    const QString path = m_dir.filePath("rotated.jpg");
+    QVERIFY(writeFile(path, rotatedJpeg(10, 7, 6)));
+    QImage image;
+    QCOMPARE(analyse({path}, &image), int(LxHDRSuccess));
+    QCOMPARE(image.size(), QSize(8, 10));
+}
+
+void TstSingle::realPhotos_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("4032x3024 unchanged") << "photos/olympusEP3_museum_12MP.jpg" << QSize(4032, 3024);
+    QTest::newRow("3674 wide rounds up") << "photos/cactus_20MP_noexif.jpg" << QSize(3676, 5500);
+    QTest::newRow("camera orientation 6") << "orientation/canonSX60_real_orient6.jpg" << QSize(1536, 2048);
+    QTest::newRow("orientation 8") << "orientation/recurser_Portrait_8.jpg" << QSize(1200, 1800);
+    QTest::newRow("orientation 5") << "orientation/recurser_Landscape_5.jpg" << QSize(1800, 1200);
+    QTest::newRow("1x1 with looping EXIF") << "bad/exif_endless_loop_1x1.jpg" << QSize(4, 2);
+}
+
+void TstSingle::realPhotos() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    if (!QFileInfo::exists(testData(file))) QSKIP("shared test data is not beside the clone");
+    QImage image;
+    QCOMPARE(analyse({testData(file)}, &image), int(LxHDRSuccess));
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+}
+
+void TstSingle::badInput_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QImage png(6, 5, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    QByteArray pngBytes;
+    QBuffer buffer(&pngBytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "png");
+    QTest::newRow("zero-byte jpg") << "empty.jpg" << QByteArray() << int(LxHDRReadFailed);
+    QTest::newRow("text named jpg") << "notes.jpg" << QByteArray("just some words\n") << int(LxHDRReadFailed);
+    QTest::newRow("header only") << "cut.jpg" << rotatedJpeg(40, 30, 1).left(20) << int(LxHDRReadFailed);
+    QTest::newRow("png named jpg decodes") << "png.jpg" << pngBytes << int(LxHDRSuccess);
+    QTest::newRow("random bytes named tif") << "noise.tif" << QByteArray(4096, '\x5a') << int(LxHDRReadFailed);
+}
+
+void TstSingle::badInput() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    const QString path = m_dir.filePath(name);
+    QVERIFY(writeFile(path, bytes));
+    QImage image;
+    QCOMPARE(analyse({path}, &image), code);
+    if (code == LxHDRSuccess) QCOMPARE(image.size(), QSize(8, 6));
+    // The user's file is never written.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TstSingle::damagedFilesNeverCrash_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing file") << m_dir.filePath("nowhere.jpg");
+    QTest::newRow("a folder") << m_dir.path();
+    const QDir bad(testData("bad"));
+    for (const QString& name : bad.entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << bad.filePath(name);
+}
+
+void TstSingle::damagedFilesNeverCrash() {
+    QFETCH(QString, path);
+    QImage image;
+    const int code = analyse({path}, &image);
+    QVERIFY2(code == LxHDRSuccess || code == LxHDRReadFailed, qPrintable(QString::number(code)));
+    if (code == LxHDRSuccess) {
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.width() % 4, 0);
+        QCOMPARE(image.height() % 2, 0);
+    }
+}
+
+void TstSingle::hugeImageIsRounded() {
+    // Just over 100 MP, stored compactly: the toolkit's size limit must not refuse it.
+    const QString path = m_dir.filePath("huge.png");
+    {
+        QImage huge(10001, 10001, QImage::Format_Grayscale8);
+        huge.fill(90);
+        QVERIFY(huge.save(path, "png", 9));
+    }
+    QImage image;
+    QCOMPARE(analyse({path}, &image), int(LxHDRSuccess));
+    QCOMPARE(image.size(), QSize(10004, 10002));
+}
+
+void TstSingle::emptyListReadsNothing() {
+    QCOMPARE(analyse({}), int(LxHDRReadFailed));
+    QVERIFY(LxHDREngineController::globalInstance()->files.isEmpty());
+}
+
+void TstSingle::threadReportsOnce() {
+    const QString good = m_dir.filePath("good.jpg");
+    QVERIFY(writeFile(good, rotatedJpeg(21, 9, 1)));
+    struct Case {
+        QStringList files;
+        int code;
+    } cases[] = {{{good}, LxHDRSuccess}, {{m_dir.filePath("missing.jpg")}, LxHDRReadFailed}};
+    for (const Case& c : cases) {
+        LxHDRThread thread(LxHDREngineController::globalInstance(), c.files);
+        QSignalSpy spy(&thread, &LxHDRThread::threadFinished);
+        thread.start();
+        QVERIFY(thread.wait(20000));
+        QCOMPARE(spy.count(), 1);
+        const QImage before = spy.at(0).at(0).value<QImage>();
+        const QImage after = spy.at(0).at(1).value<QImage>();
+        QCOMPARE(spy.at(0).at(2).toInt(), c.code);
+        QCOMPARE(before, after);
+        QCOMPARE(after.isNull(), c.code != LxHDRSuccess);
+        if (!after.isNull()) QCOMPARE(after.size(), QSize(24, 10));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSingle)

@@ -1,0 +1,303 @@
+#include <QtTest>
+
+#include "LxAdjustingFrame.h"
+#include "LxFileController.h"
+#include "LxHDREngineController.h"
+#include "LxLanguage.h"
+#include "LxSettings.h"
+#include "LxTilesFrame.h"
+#include "MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <functional>
+
+namespace {
+// Answers the next message box that opens with `button`, remembering its text.
+struct BoxAnswer {
+    QMessageBox::StandardButton button;
+    QString text;
+    int seen = 0;
+    QTimer timer;
+    explicit BoxAnswer(QMessageBox::StandardButton b) : button(b) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            ++seen;
+            box->button(button)->click();
+        });
+        timer.start();
+    }
+};
+
+// What the save dialog hands back to the page: a path, or a cancel.
+QString g_savePath;
+int g_openCalls = 0;
+int saveDialog(QFileDialog* dialog) {
+    if (dialog->acceptMode() == QFileDialog::AcceptOpen) {
+        ++g_openCalls;
+        return QDialog::Rejected;
+    }
+    if (g_savePath.isEmpty()) return QDialog::Rejected;
+    dialog->selectFile(g_savePath);
+    return QDialog::Accepted;
+}
+
+QImage sample() {
+    QImage image(64, 48, QImage::Format_RGB888);
+    image.fill(QColor(200, 120, 40));
+    return image;
+}
+
+QList<QAction*> viewActions(MainWindow& w) {
+    QList<QAction*> result;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->menu() && menu->text() == QLatin1String("View")) result = menu->menu()->actions();
+    return result;
+}
+
+QAction* fileAction(MainWindow& w, int index) {
+    return w.menuBar()->actions().first()->menu()->actions().at(index);
+}
+} // namespace
+
+class TstMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void placement_data();
+    void placement();
+    void formAndStyle();
+    void menusAreTranslatedAndComplete();
+    void menuEnablingPerPage();
+    void importOnWorkspaceDoesNothing();
+    void failedAnalysisMessage_data();
+    void failedAnalysisMessage();
+    void closePrompt_data();
+    void closePrompt();
+    void realPhotoEndToEnd();
+};
+
+void TstMainWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    LxSettings::defaultSettings()->setLanguage(int(QLocale::English));
+    initLanguage(qApp);
+    LxFileController::setDialogHook(saveDialog);
+}
+
+void TstMainWindow::init() {
+    g_savePath.clear();
+    g_openCalls = 0;
+}
+
+void TstMainWindow::placement_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("1440x875") << QSize(1440, 875) << QSize(1080, 656) << QPoint(180, 109);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1440, 810) << QPoint(240, 135);
+    QTest::newRow("half rounds away") << QSize(1366, 742) << QSize(1025, 557) << QPoint(170, 92);
+}
+
+void TstMainWindow::placement() {
+    QFETCH(QSize, available);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+    QCOMPARE(MainWindow::initialSize(available), size);
+    QCOMPARE(MainWindow::centredPosition(available, size), position);
+}
+
+void TstMainWindow::formAndStyle() {
+    MainWindow w;
+    QCOMPARE(w.minimumSize(), QSize(800, 560));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora HDR"));
+    QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QVERIFY(qApp->styleSheet().startsWith(QLatin1String("QPalette{background:#222222;}")));
+    QCOMPARE(qApp->palette().color(QPalette::Button), QColor("#222222"));
+    QVERIFY(!w.findChild<QWidget*>("menuWidget")->isVisibleTo(&w));
+    QVERIFY(w.browserFrame()->isVisibleTo(&w));
+}
+
+void TstMainWindow::menusAreTranslatedAndComplete() {
+    MainWindow w;
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
+    QCOMPARE(fileAction(w, 0)->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(fileAction(w, 2)->text(), QStringLiteral("Save"));
+    QCOMPARE(fileAction(w, 4)->menuRole(), QAction::QuitRole);
+    const QList<QAction*> view = viewActions(w);
+    QCOMPARE(view.size(), 4);
+    QCOMPARE(view.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    QCOMPARE(view.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
+    QVERIFY(view.at(2)->autoRepeat());
+    QMenu* help = w.menuBar()->actions().last()->menu();
+    QMenu* language = help->actions().first()->menu();
+    QVERIFY(language);
+    QCOMPARE(language->actions().size(), 16);
+    QCOMPARE(language->actions().first()->text(), QString::fromUtf8("العربية"));
+    int checked = 0;
+    for (QAction* a : language->actions())
+        if (a->isChecked()) {
+            ++checked;
+            QCOMPARE(a->text(), QStringLiteral("English"));
+        }
+    QCOMPARE(checked, 1);
+    QCOMPARE(help->actions().last()->text(), QStringLiteral("About"));
+}
+
+void TstMainWindow::menuEnablingPerPage() {
+    MainWindow w;
+    w.show();
+    const QList<QAction*> view = viewActions(w);
+    auto importAction = fileAction(w, 0), saveAction = fileAction(w, 2);
+    QVERIFY(importAction->isEnabled());
+    QVERIFY(!saveAction->isEnabled());
+    for (QAction* a : view) QVERIFY(!a->isEnabled());
+
+    w.onHDRFinished(sample(), sample(), 0);
+    QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
+    QVERIFY(!importAction->isEnabled());
+    QVERIFY(saveAction->isEnabled());
+    QVERIFY(w.adjustingFrame()->unsavedResult);
+    // Fitted on arrival: fit is already done, the others are offered.
+    QVERIFY(!view.at(1)->isEnabled());
+    QVERIFY(view.at(0)->isEnabled());
+    w.zoomActual();
+    QVERIFY(!view.at(0)->isEnabled());
+    QVERIFY(view.at(1)->isEnabled());
+
+    w.adjustingFrame()->unsavedResult = false;
+    w.adjustingFrame()->startover();
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QVERIFY(w.browserFrame()->isVisible());
+    QVERIFY(importAction->isEnabled());
+    for (QAction* a : view) QVERIFY(!a->isEnabled());
+}
+
+void TstMainWindow::importOnWorkspaceDoesNothing() {
+    MainWindow w;
+    w.show();
+    w.import();
+    QCOMPARE(g_openCalls, 1); // the import page asks for photos
+    w.onHDRFinished(sample(), sample(), 0);
+    w.import();
+    QCOMPARE(g_openCalls, 1);
+    w.adjustingFrame()->unsavedResult = false;
+}
+
+void TstMainWindow::failedAnalysisMessage_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("nullImage");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("-1 read failed") << -1 << true
+        << "The selected image cannot be opened. It is either damaged or unsupported.";
+    QTest::newRow("-2 size") << -2 << true
+        << "Sorry, the source images resolution must be the same for each photo in the set.";
+    QTest::newRow("-3 error") << -3 << true << "Unable to create HDR.";
+    QTest::newRow("0 with a null image") << 0 << true << "Unable to create HDR.";
+    QTest::newRow("-1 with an image") << -1 << false
+        << "The selected image cannot be opened. It is either damaged or unsupported.";
+}
+
+void TstMainWindow::failedAnalysisMessage() {
+    QFETCH(int, code);
+    QFETCH(bool, nullImage);
+    QFETCH(QString, text);
+    MainWindow w;
+    w.show();
+    QSignalSpy spy(&w, &MainWindow::analysisMessage);
+    BoxAnswer answer(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    w.onHDRFinished(QImage(), nullImage ? QImage() : sample(), code);
+    QCOMPARE(spy.count(), 0); // not while the waiting dialog may still be up
+    QTRY_COMPARE(answer.seen, 1);
+    QVERIFY(clock.elapsed() >= 100);
+    QCOMPARE(answer.text, text);
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+}
+
+void TstMainWindow::closePrompt_data() {
+    QTest::addColumn<bool>("onWorkspace");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveSucceeds");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("prompts");
+    QTest::newRow("import page closes") << false << false << int(QMessageBox::Cancel) << false << true << 0;
+    QTest::newRow("saved result closes") << true << false << int(QMessageBox::Cancel) << false << true << 0;
+    QTest::newRow("cancel keeps window") << true << true << int(QMessageBox::Cancel) << false << false << 1;
+    QTest::newRow("discard closes") << true << true << int(QMessageBox::Discard) << false << true << 1;
+    QTest::newRow("cancelled save keeps window") << true << true << int(QMessageBox::Save) << false << false << 1;
+    QTest::newRow("save then close") << true << true << int(QMessageBox::Save) << true << true << 1;
+}
+
+void TstMainWindow::closePrompt() {
+    QFETCH(bool, onWorkspace);
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, saveSucceeds);
+    QFETCH(bool, closes);
+    QFETCH(int, prompts);
+    QTemporaryDir dir;
+    if (saveSucceeds) g_savePath = dir.filePath("result.png");
+    MainWindow w;
+    w.show();
+    if (onWorkspace) {
+        w.onHDRFinished(sample(), sample(), 0);
+        w.adjustingFrame()->unsavedResult = unsaved;
+    }
+    BoxAnswer box{QMessageBox::StandardButton(answer)};
+    QCOMPARE(w.close(), closes);
+    QCOMPARE(box.seen, prompts);
+    if (prompts) QCOMPARE(box.text, QStringLiteral("Your changes will be lost if you don’t save them."));
+    if (saveSucceeds) {
+        QImage written(g_savePath);
+        QCOMPARE(written.size(), QSize(64, 48));
+        QVERIFY(!w.adjustingFrame()->unsavedResult);
+    }
+    if (!closes) w.adjustingFrame()->unsavedResult = false;
+}
+
+void TstMainWindow::realPhotoEndToEnd() {
+    const QString photo = QStringLiteral(VELMORA_TESTDATA_DIR "/orientation/recurser_Landscape_6.jpg");
+    if (!QFileInfo::exists(photo)) QSKIP("shared test data is not beside the clone");
+    MainWindow w;
+    w.show();
+    // The waiting dialog runs its own loop until the worker has finished.
+    w.onHDRImageSelected({photo});
+    QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
+    QVERIFY(w.adjustingFrame()->isVisible());
+    QVERIFY(!w.browserFrame()->isVisible());
+    QVERIFY(w.adjustingFrame()->unsavedResult);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // Back with an unsaved result asks; a cancelled save keeps the page.
+    {
+        BoxAnswer box(QMessageBox::Save);
+        QVERIFY(!w.adjustingFrame()->startover());
+        QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
+    }
+    {
+        BoxAnswer box(QMessageBox::Discard);
+        QVERIFY(w.adjustingFrame()->startover());
+        QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    }
+    // A failing file reports on the import page.
+    QSignalSpy spy(&w, &MainWindow::analysisMessage);
+    BoxAnswer ok(QMessageBox::Ok);
+    w.onHDRImageSelected({QStringLiteral("/nonexistent/photo.jpg")});
+    QTRY_COMPARE(ok.seen, 1);
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
