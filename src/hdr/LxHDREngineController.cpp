@@ -3,6 +3,7 @@
 #include "QCVHelper.h"
 
 #include <QImageReader>
+#include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
 LxHDREngineController* LxHDREngineController::globalInstance() {
@@ -36,7 +37,16 @@ QImage LxHDREngineController::toWorkingImage(QImage image) {
     QImage rgb = std::move(image).convertToFormat(QImage::Format_RGB888);
     const QSize target = roundedSize(rgb.size());
     if (rgb.isNull() || target == rgb.size()) return rgb;
-    return rgb.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A smooth (bilinear) stretch by at most three columns and one row.
+    // OpenCV does it straight on the 24-bit rows; the toolkit's smooth scale
+    // would detour through a 32-bit copy of the whole photo.
+    QImage out(target, QImage::Format_RGB888);
+    if (out.isNull()) return out;
+    const cv::Mat src(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                      size_t(rgb.bytesPerLine()));
+    cv::Mat dst(out.height(), out.width(), CV_8UC3, out.bits(), size_t(out.bytesPerLine()));
+    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    return out;
 }
 
 int LxHDREngineController::initSingleMode(QList<QImage>& images) {
