@@ -84,8 +84,15 @@ void BM_RawFullDecode(benchmark::State& state) {
     }
 }
 
+// 0: the largest JPEG (a progressive 20 MP file); 1: a baseline 12 MP camera JPEG.
+QString jpegFile(int index) {
+    static const QString largest = largestJpeg();
+    return index == 0 ? largest
+                      : kTestData + QStringLiteral("/photos/vivoX90_phone_12MP_indoor.jpg");
+}
+
 void BM_JpegThumbnailScaledDecode(benchmark::State& state) {
-    static const QString path = largestJpeg();
+    const QString path = jpegFile(int(state.range(0)));
     if (!present(state, path)) return;
     state.SetLabel(QFileInfo(path).fileName().toStdString());
     for (auto _ : state) {
@@ -95,7 +102,7 @@ void BM_JpegThumbnailScaledDecode(benchmark::State& state) {
 }
 
 void BM_JpegFullDecodeThenScale(benchmark::State& state) {
-    static const QString path = largestJpeg();
+    const QString path = jpegFile(int(state.range(0)));
     if (!present(state, path)) return;
     state.SetLabel(QFileInfo(path).fileName().toStdString());
     for (auto _ : state) {
@@ -108,8 +115,8 @@ void BM_JpegFullDecodeThenScale(benchmark::State& state) {
 
 BENCHMARK(BM_RawThumbnailFromPreview)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawFullDecode)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_JpegThumbnailScaledDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegFullDecodeThenScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegThumbnailScaledDecode)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegFullDecodeThenScale)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

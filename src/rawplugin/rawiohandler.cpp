@@ -29,6 +29,11 @@ struct ProcessedImageDeleter {
 };
 using ProcessedImagePtr = std::unique_ptr<libraw_processed_image_t, ProcessedImageDeleter>;
 
+// Why a decoding step failed, for the debug log.
+const char* failureReason(int rc) {
+    return rc != LIBRAW_SUCCESS ? libraw_strerror(rc) : "pixel data missing or corrupt";
+}
+
 // LibRaw reports corrupt or truncated pixel data through this callback only.
 void countDataError(void* counter, const char* /*file*/, const int /*offset*/) {
     ++*static_cast<int*>(counter);
@@ -151,7 +156,7 @@ QImage RawIOHandlerPrivate::readPreview(const QSize& target) {
     stream->resetCounters();
     const int rc = raw->unpack_thumb();
     if (rc != LIBRAW_SUCCESS || dataErrors > 0 || stream->bytesMissing() > 0) {
-        qCDebug(lcRawPlugin) << "Embedded preview unreadable:" << libraw_strerror(rc);
+        qCDebug(lcRawPlugin) << "Embedded preview unreadable:" << failureReason(rc);
         return {};
     }
     int error = LIBRAW_SUCCESS;
@@ -169,12 +174,12 @@ QImage RawIOHandlerPrivate::readFull() {
     stream->resetCounters();
     int rc = raw->unpack();
     if (rc != LIBRAW_SUCCESS || sensorDataMissing()) {
-        qCDebug(lcRawPlugin) << "Sensor data unreadable:" << libraw_strerror(rc);
+        qCDebug(lcRawPlugin) << "Sensor data unreadable:" << failureReason(rc);
         return {};
     }
     rc = raw->dcraw_process();
     if (rc != LIBRAW_SUCCESS || dataErrors > 0) {
-        qCDebug(lcRawPlugin) << "Processing failed:" << libraw_strerror(rc);
+        qCDebug(lcRawPlugin) << "Processing failed:" << failureReason(rc);
         return {};
     }
     int error = LIBRAW_SUCCESS;

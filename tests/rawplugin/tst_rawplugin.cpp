@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -165,6 +166,8 @@ private slots:
     void orientation();
     void portraitFullDecode();
 
+    void concurrentReaders();
+
     void unreadable_data();
     void unreadable();
     void canReadKeepsPosition_data();
@@ -315,6 +318,9 @@ void TestRawPlugin::decodes_data() {
         << kCr2 << QSize(100, 300) << QSize(100, 300) << QStringLiteral("Using thumbnail");
     QTest::newRow("larger than preview decodes sensor")
         << kCrw << QSize(1600, 1000) << QSize(1600, 1000) << QStringLiteral("Decoding raw data");
+    // The preview is never enlarged: one side beyond it means a full decode.
+    QTest::newRow("wider than preview decodes sensor")
+        << kCrw << QSize(1600, 500) << QSize(1600, 500) << QStringLiteral("Decoding raw data");
     QTest::newRow("no preview decodes sensor")
         << kDng << QSize(240, 160) << QSize(240, 160) << QStringLiteral("Decoding raw data");
     QTest::newRow("CR2 full size")
@@ -419,6 +425,27 @@ void TestRawPlugin::portraitFullDecode() {
     const double upsideDown = structureDifference(full.image, preview.image.mirrored(true, true));
     QVERIFY2(same < 20.0 && same * 2 < upsideDown,
              qPrintable(QStringLiteral("%1 vs %2").arg(same).arg(upsideDown)));
+}
+
+// Thumbnails decode on the GUI thread while the analysis decodes on a worker:
+// two readers at once must give what each gives alone.
+void TestRawPlugin::concurrentReaders() {
+    const ReadResult fullAlone = readFile(dataPath(kDng), QSize(867, 578));
+    const ReadResult previewAlone = readFile(dataPath(kCrw), QSize(240, 160));
+    QVERIFY(fullAlone.ok && previewAlone.ok);
+
+    ReadResult full;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { full = readFile(dataPath(kDng), QSize(867, 578)); }));
+    worker->start();
+    QList<QImage> previews;
+    while (!worker->isFinished())
+        previews << readFile(dataPath(kCrw), QSize(240, 160)).image;
+    QVERIFY(worker->wait());
+    QVERIFY(full.ok);
+    QCOMPARE(full.image, fullAlone.image);
+    for (const QImage& preview : previews)
+        QCOMPARE(preview, previewAlone.image);
 }
 
 void TestRawPlugin::unreadable_data() {
