@@ -1,0 +1,23 @@
+#pragma once
+#include <QObject>
+
+class TstPyramid : public QObject {
+    Q_OBJECT
+private slots:
+    void reduceWorkedValues();
+    void expandWorkedValues();
+    void twinsAgree_data();
+    void twinsAgree();
+    void lumAccessTwinsAgree();
+    void channelRoundTrip_data();
+    void channelRoundTrip();
+    void lumOnlyLeavesChroma_data();
+    void lumOnlyLeavesChroma();
+    void flatImageHasNoDetail();
+    void smoothImageRebuildsExactly();
+    void leftEdgeTileMirrors();
+    void stepEdgeSaturates();
+    void tileSize_data();
+    void tileSize();
+    void allocationFailureLeavesNothing();
+};
