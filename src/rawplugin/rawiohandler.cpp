@@ -201,9 +201,15 @@ RawIOHandler::RawIOHandler() : d(std::make_unique<RawIOHandlerPrivate>()) {}
 RawIOHandler::~RawIOHandler() = default;
 
 bool RawIOHandler::canRead() const {
-    if (!canRead(device())) return false;
-    setFormat("raw");
-    return true;
+    QIODevice* source = device();
+    if (!source || source->isSequential()) return false;
+    // QImageReader asks before every read: keep what was loaded for the read
+    // instead of opening the file twice, but give the position back.
+    const qint64 position = source->pos();
+    const bool ok = d->load(source);
+    source->seek(position);
+    if (ok) setFormat("raw");
+    return ok;
 }
 
 bool RawIOHandler::canRead(QIODevice* device) {
