@@ -4,9 +4,13 @@
 #include <QDate>
 #include <QFileInfo>
 
-QString LxEnvironment::applicationName() { return QStringLiteral("Velmora HDR"); }
+QString LxEnvironment::applicationName() {
+    return QStringLiteral("Velmora HDR");
+}
 
-QString LxEnvironment::companyName() { return QStringLiteral("Velmora Imaging"); }
+QString LxEnvironment::companyName() {
+    return QStringLiteral("Velmora Imaging");
+}
 
 QString LxEnvironment::applicationCopyright() {
     return QStringLiteral("Copyright © %1 %2. All rights reserved.")

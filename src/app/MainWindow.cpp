@@ -60,7 +60,9 @@ struct MainWindow {
 
 namespace {
 // Nearest integer, halves away from zero.
-int roundHalfAway(double v) { return int(std::lround(v)); }
+int roundHalfAway(double v) {
+    return int(std::lround(v));
+}
 } // namespace
 
 QSize MainWindow::initialSize(const QSize& available) {
@@ -131,17 +133,20 @@ void MainWindow::initMenu() {
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = bar->addMenu(tr("Edit"));
-    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Copy"), this, [] {
-        MacOSUI::copy();
-    })->setShortcut(QKeySequence::Copy);
-    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Paste"), this, [] {
-        MacOSUI::paste();
-    })->setShortcut(QKeySequence::Paste);
-    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Select All"), this, [] {
-        MacOSUI::selectAll();
-        if (auto* view = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
-            view->selectAll();
-    })->setShortcut(QKeySequence::SelectAll);
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Copy"), this,
+                    [] { MacOSUI::copy(); })
+        ->setShortcut(QKeySequence::Copy);
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Paste"), this,
+                    [] { MacOSUI::paste(); })
+        ->setShortcut(QKeySequence::Paste);
+    edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Select All"), this,
+                    [] {
+                        MacOSUI::selectAll();
+                        if (auto* view =
+                                qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+                            view->selectAll();
+                    })
+        ->setShortcut(QKeySequence::SelectAll);
 
     QMenu* view = bar->addMenu(tr("IDS_VIEW"));
     m_actualSizeAction = view->addAction(tr("Actual Size"), this, &MainWindow::zoomActual);
@@ -338,8 +343,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         this, QGuiApplication::applicationDisplayName(), tr("IDS_SAVE_PROMPT"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
-        if (m_adjustingFrame->save()) event->accept();
-        else event->ignore();
+        if (m_adjustingFrame->save())
+            event->accept();
+        else
+            event->ignore();
     } else if (answer == QMessageBox::Cancel) {
         event->ignore();
     } else {

@@ -60,9 +60,9 @@ void QProgressIndicator::paintEvent(QPaintEvent*) {
         p.save();
         p.translate(rect().center());
         p.rotate(angle - i * 30.0);
-        p.drawRoundedRect(QRectF(-capsuleWidth * 0.5, -(inner + capsuleHeight), capsuleWidth,
-                                 capsuleHeight),
-                          capsuleRadius, capsuleRadius);
+        p.drawRoundedRect(
+            QRectF(-capsuleWidth * 0.5, -(inner + capsuleHeight), capsuleWidth, capsuleHeight),
+            capsuleRadius, capsuleRadius);
         p.restore();
     }
 }

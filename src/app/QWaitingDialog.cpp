@@ -32,7 +32,9 @@ QWaitingDialog::QWaitingDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
 }
 
-QWaitingDialog::~QWaitingDialog() { m_indicator->stopAnimation(); }
+QWaitingDialog::~QWaitingDialog() {
+    m_indicator->stopAnimation();
+}
 
 void QWaitingDialog::paintEvent(QPaintEvent* event) {
     QPainter p(this);

@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     auto* window = new MainWindow;
     window->show();
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(MainWindow::centredPosition(screen->availableGeometry().size(), window->size()));
+        window->move(
+            MainWindow::centredPosition(screen->availableGeometry().size(), window->size()));
 
     const int code = QApplication::exec();
     delete window;

@@ -7,10 +7,14 @@
 namespace {
 LxFileController::DialogHook g_hook = nullptr;
 
-int run(QFileDialog& dialog) { return g_hook ? g_hook(&dialog) : dialog.exec(); }
+int run(QFileDialog& dialog) {
+    return g_hook ? g_hook(&dialog) : dialog.exec();
+}
 } // namespace
 
-void LxFileController::setDialogHook(DialogHook hook) { g_hook = hook; }
+void LxFileController::setDialogHook(DialogHook hook) {
+    g_hook = hook;
+}
 
 QStringList LxFileController::saveFilters() {
     return {QStringLiteral("JPEG Image (*.jpeg *.jpg)"), QStringLiteral("PNG image (*.png)"),

@@ -10,7 +10,9 @@ namespace {
 // Rows per strip: the scratch buffer stays in cache instead of spanning the frame.
 constexpr int kStripRows = 16;
 
-bool isYuyv(const LxOffscreen* off) { return off && off->pixelFormat == LX_PIXFMT_YUYV; }
+bool isYuyv(const LxOffscreen* off) {
+    return off && off->pixelFormat == LX_PIXFMT_YUYV;
+}
 
 bool usable(const LxOffscreen* off) {
     return isYuyv(off) && off->planes[0] && off->width > 0 && off->height > 0;

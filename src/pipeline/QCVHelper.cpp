@@ -15,9 +15,11 @@ QImage QCVHelper::cvMat2QImage(const cv::Mat& mat) {
         QImage image(mat.cols, mat.rows, QImage::Format_Indexed8);
         if (image.isNull()) return image;
         QVector<QRgb> table(256);
-        for (int i = 0; i < 256; ++i) table[i] = qRgb(i, i, i);
+        for (int i = 0; i < 256; ++i)
+            table[i] = qRgb(i, i, i);
         image.setColorTable(table);
-        for (int y = 0; y < mat.rows; ++y) std::memcpy(image.scanLine(y), mat.ptr(y), mat.cols);
+        for (int y = 0; y < mat.rows; ++y)
+            std::memcpy(image.scanLine(y), mat.ptr(y), mat.cols);
         return image;
     }
     default:

@@ -24,6 +24,12 @@ void MacOSUI::SetUpWindowTitleBar(QWidget* window, bool flag) {
     Q_UNUSED(flag);
 }
 
-void MacOSUI::copy() { invokeOnFocus("copy()"); }
-void MacOSUI::paste() { invokeOnFocus("paste()"); }
-void MacOSUI::selectAll() { invokeOnFocus("selectAll()"); }
+void MacOSUI::copy() {
+    invokeOnFocus("copy()");
+}
+void MacOSUI::paste() {
+    invokeOnFocus("paste()");
+}
+void MacOSUI::selectAll() {
+    invokeOnFocus("selectAll()");
+}

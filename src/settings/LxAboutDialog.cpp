@@ -9,10 +9,12 @@ QString LxAboutDialog::aboutText(const QMap<AboutSection, QString>& sections) {
     const QString home = sections.value(AboutHomePage);
     const QString support = sections.value(AboutSupport);
     const QString copyright = sections.value(AboutCopyright);
-    QString text = QStringLiteral("<h3>%1</h3>").arg(title.isEmpty() ? QStringLiteral("About") : title);
+    QString text =
+        QStringLiteral("<h3>%1</h3>").arg(title.isEmpty() ? QStringLiteral("About") : title);
     text += sections.value(AboutVersion);
     text += QStringLiteral("<br>");
-    if (!home.isEmpty()) text += QStringLiteral("<p><b>HomePage</b><br>") + home + QStringLiteral("</p>");
+    if (!home.isEmpty())
+        text += QStringLiteral("<p><b>HomePage</b><br>") + home + QStringLiteral("</p>");
     if (!support.isEmpty())
         text += QStringLiteral("<p><b>Support</b><br>") + support + QStringLiteral("</p>");
     text += QStringLiteral("<br>");

@@ -36,11 +36,14 @@ const QList<Row>& table() {
 const LxLanguageEntry kFallback{QStringLiteral("English"), "_en", "_en", QString()};
 } // namespace
 
-QLocale::Language LxOEM::language() { return QLocale().language(); }
+QLocale::Language LxOEM::language() {
+    return QLocale().language();
+}
 
 QMap<int, QString> LxOEM::languageMap() {
     QMap<int, QString> map;
-    for (const Row& row : table()) map.insert(int(row.language), row.entry.webCode);
+    for (const Row& row : table())
+        map.insert(int(row.language), row.entry.webCode);
     return map;
 }
 
@@ -50,7 +53,9 @@ LxLanguageEntry LxOEM::entry(int language) {
     return kFallback;
 }
 
-QString LxOEM::languageName(QLocale::Language language) { return entry(int(language)).menuName; }
+QString LxOEM::languageName(QLocale::Language language) {
+    return entry(int(language)).menuName;
+}
 
 int LxOEM::currentLanguage() {
     const int stored = LxSettings::defaultSettings()->language();

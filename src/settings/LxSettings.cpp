@@ -22,19 +22,22 @@ LxSettings::LxSettings() {
     // folder may not exist yet. Failure leaves QSettings unable to write,
     // which costs only the remembered values.
     QDir().mkpath(dir);
-    m_settings = std::make_unique<QSettings>(dir + QStringLiteral("/LxSettings.ini"),
-                                             QSettings::IniFormat);
+    m_settings =
+        std::make_unique<QSettings>(dir + QStringLiteral("/LxSettings.ini"), QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);
 }
 
 LxSettings::~LxSettings() = default;
 
-QString LxSettings::fileName() const { return m_settings->fileName(); }
+QString LxSettings::fileName() const {
+    return m_settings->fileName();
+}
 
 QString LxSettings::folder(const char* key) const {
     const QString stored = m_settings->value(QLatin1String(key)).toString();
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    const QStringList pictures =
+        QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     return pictures.isEmpty() ? QDir::currentPath() : pictures.last();
 }
 
@@ -43,9 +46,21 @@ void LxSettings::write(const char* key, const QVariant& value) {
     m_settings->sync();
 }
 
-QString LxSettings::lastOpenTileDir() const { return folder(kOpenDirKey); }
-void LxSettings::setLastOpenTileDir(const QString& dir) { write(kOpenDirKey, dir); }
-QString LxSettings::lastSaveDir() const { return folder(kSaveDirKey); }
-void LxSettings::setLastSaveDir(const QString& dir) { write(kSaveDirKey, dir); }
-int LxSettings::language() const { return m_settings->value(QLatin1String(kLanguageKey), 0).toInt(); }
-void LxSettings::setLanguage(int language) { write(kLanguageKey, language); }
+QString LxSettings::lastOpenTileDir() const {
+    return folder(kOpenDirKey);
+}
+void LxSettings::setLastOpenTileDir(const QString& dir) {
+    write(kOpenDirKey, dir);
+}
+QString LxSettings::lastSaveDir() const {
+    return folder(kSaveDirKey);
+}
+void LxSettings::setLastSaveDir(const QString& dir) {
+    write(kSaveDirKey, dir);
+}
+int LxSettings::language() const {
+    return m_settings->value(QLatin1String(kLanguageKey), 0).toInt();
+}
+void LxSettings::setLanguage(int language) {
+    write(kLanguageKey, language);
+}

@@ -128,7 +128,8 @@ void TstMainWindow::formAndStyle() {
 void TstMainWindow::menusAreTranslatedAndComplete() {
     MainWindow w;
     QStringList titles;
-    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    for (QAction* a : w.menuBar()->actions())
+        titles << a->text();
     QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
     QCOMPARE(fileAction(w, 0)->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(fileAction(w, 2)->text(), QStringLiteral("Save"));
@@ -160,7 +161,8 @@ void TstMainWindow::menuEnablingPerPage() {
     auto importAction = fileAction(w, 0), saveAction = fileAction(w, 2);
     QVERIFY(importAction->isEnabled());
     QVERIFY(!saveAction->isEnabled());
-    for (QAction* a : view) QVERIFY(!a->isEnabled());
+    for (QAction* a : view)
+        QVERIFY(!a->isEnabled());
 
     w.onHDRFinished(sample(), sample(), 0);
     QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
@@ -179,7 +181,8 @@ void TstMainWindow::menuEnablingPerPage() {
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
     QVERIFY(w.browserFrame()->isVisible());
     QVERIFY(importAction->isEnabled());
-    for (QAction* a : view) QVERIFY(!a->isEnabled());
+    for (QAction* a : view)
+        QVERIFY(!a->isEnabled());
 }
 
 void TstMainWindow::importOnWorkspaceDoesNothing() {
@@ -197,13 +200,16 @@ void TstMainWindow::failedAnalysisMessage_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("nullImage");
     QTest::addColumn<QString>("text");
-    QTest::newRow("-1 read failed") << -1 << true
+    QTest::newRow("-1 read failed")
+        << -1 << true
         << "The selected image cannot be opened. It is either damaged or unsupported.";
-    QTest::newRow("-2 size") << -2 << true
+    QTest::newRow("-2 size")
+        << -2 << true
         << "Sorry, the source images resolution must be the same for each photo in the set.";
     QTest::newRow("-3 error") << -3 << true << "Unable to create HDR.";
     QTest::newRow("0 with a null image") << 0 << true << "Unable to create HDR.";
-    QTest::newRow("-1 with an image") << -1 << false
+    QTest::newRow("-1 with an image")
+        << -1 << false
         << "The selected image cannot be opened. It is either damaged or unsupported.";
 }
 
@@ -232,11 +238,16 @@ void TstMainWindow::closePrompt_data() {
     QTest::addColumn<bool>("saveSucceeds");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("prompts");
-    QTest::newRow("import page closes") << false << false << int(QMessageBox::Cancel) << false << true << 0;
-    QTest::newRow("saved result closes") << true << false << int(QMessageBox::Cancel) << false << true << 0;
-    QTest::newRow("cancel keeps window") << true << true << int(QMessageBox::Cancel) << false << false << 1;
-    QTest::newRow("discard closes") << true << true << int(QMessageBox::Discard) << false << true << 1;
-    QTest::newRow("cancelled save keeps window") << true << true << int(QMessageBox::Save) << false << false << 1;
+    QTest::newRow("import page closes")
+        << false << false << int(QMessageBox::Cancel) << false << true << 0;
+    QTest::newRow("saved result closes")
+        << true << false << int(QMessageBox::Cancel) << false << true << 0;
+    QTest::newRow("cancel keeps window")
+        << true << true << int(QMessageBox::Cancel) << false << false << 1;
+    QTest::newRow("discard closes")
+        << true << true << int(QMessageBox::Discard) << false << true << 1;
+    QTest::newRow("cancelled save keeps window")
+        << true << true << int(QMessageBox::Save) << false << false << 1;
     QTest::newRow("save then close") << true << true << int(QMessageBox::Save) << true << true << 1;
 }
 
@@ -258,7 +269,8 @@ void TstMainWindow::closePrompt() {
     BoxAnswer box{QMessageBox::StandardButton(answer)};
     QCOMPARE(w.close(), closes);
     QCOMPARE(box.seen, prompts);
-    if (prompts) QCOMPARE(box.text, QStringLiteral("Your changes will be lost if you don’t save them."));
+    if (prompts)
+        QCOMPARE(box.text, QStringLiteral("Your changes will be lost if you don’t save them."));
     if (saveSucceeds) {
         QImage written(g_savePath);
         QCOMPARE(written.size(), QSize(64, 48));
@@ -268,7 +280,8 @@ void TstMainWindow::closePrompt() {
 }
 
 void TstMainWindow::realPhotoEndToEnd() {
-    const QString photo = QStringLiteral(VELMORA_TESTDATA_DIR "/orientation/recurser_Landscape_6.jpg");
+    const QString photo =
+        QStringLiteral(VELMORA_TESTDATA_DIR "/orientation/recurser_Landscape_6.jpg");
     if (!QFileInfo::exists(photo)) QSKIP("shared test data is not beside the clone");
     MainWindow w;
     w.show();

@@ -14,10 +14,15 @@ QString testData(const QString& relative) {
 // Minimal EXIF block (big-endian TIFF, one IFD entry) carrying an orientation.
 QByteArray exifOrientation(quint16 orientation) {
     QByteArray tiff("MM\0*\0\0\0\x08", 8);
-    const char ifd[] = {0, 1,                      // one entry
-                        0x01, 0x12, 0, 3, 0, 0, 0, 1, // orientation, SHORT, count 1
-                        0, char(orientation), 0, 0,   // value, padded
-                        0, 0, 0, 0};                  // no next IFD
+    const char ifd[] = {0,    1, // one entry
+                        0x01, 0x12,
+                        0,    3,
+                        0,    0,
+                        0,    1, // orientation, SHORT, count 1
+                        0,    char(orientation),
+                        0,    0, // value, padded
+                        0,    0,
+                        0,    0}; // no next IFD
     tiff.append(ifd, sizeof(ifd));
     QByteArray app1("Exif\0\0", 6);
     app1 += tiff;
@@ -107,9 +112,11 @@ void TstSingle::exifRotationSwapsBeforeRounding() {
 void TstSingle::realPhotos_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("4032x3024 unchanged") << "photos/olympusEP3_museum_12MP.jpg" << QSize(4032, 3024);
+    QTest::newRow("4032x3024 unchanged")
+        << "photos/olympusEP3_museum_12MP.jpg" << QSize(4032, 3024);
     QTest::newRow("3674 wide rounds up") << "photos/cactus_20MP_noexif.jpg" << QSize(3676, 5500);
-    QTest::newRow("camera orientation 6") << "orientation/canonSX60_real_orient6.jpg" << QSize(1536, 2048);
+    QTest::newRow("camera orientation 6")
+        << "orientation/canonSX60_real_orient6.jpg" << QSize(1536, 2048);
     QTest::newRow("orientation 8") << "orientation/recurser_Portrait_8.jpg" << QSize(1200, 1800);
     QTest::newRow("orientation 5") << "orientation/recurser_Landscape_5.jpg" << QSize(1800, 1200);
     QTest::newRow("1x1 with looping EXIF") << "bad/exif_endless_loop_1x1.jpg" << QSize(4, 2);
@@ -136,10 +143,13 @@ void TstSingle::badInput_data() {
     buffer.open(QIODevice::WriteOnly);
     png.save(&buffer, "png");
     QTest::newRow("zero-byte jpg") << "empty.jpg" << QByteArray() << int(LxHDRReadFailed);
-    QTest::newRow("text named jpg") << "notes.jpg" << QByteArray("just some words\n") << int(LxHDRReadFailed);
-    QTest::newRow("header only") << "cut.jpg" << rotatedJpeg(40, 30, 1).left(20) << int(LxHDRReadFailed);
+    QTest::newRow("text named jpg")
+        << "notes.jpg" << QByteArray("just some words\n") << int(LxHDRReadFailed);
+    QTest::newRow("header only") << "cut.jpg" << rotatedJpeg(40, 30, 1).left(20)
+                                 << int(LxHDRReadFailed);
     QTest::newRow("png named jpg decodes") << "png.jpg" << pngBytes << int(LxHDRSuccess);
-    QTest::newRow("random bytes named tif") << "noise.tif" << QByteArray(4096, '\x5a') << int(LxHDRReadFailed);
+    QTest::newRow("random bytes named tif")
+        << "noise.tif" << QByteArray(4096, '\x5a') << int(LxHDRReadFailed);
 }
 
 void TstSingle::badInput() {

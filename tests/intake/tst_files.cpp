@@ -66,18 +66,30 @@ int answerSave(QFileDialog* dialog) {
     return QDialog::Accepted;
 }
 
-int cancel(QFileDialog*) { return QDialog::Rejected; }
+int cancel(QFileDialog*) {
+    return QDialog::Rejected;
+}
 } // namespace
 
 void TstFiles::saveDefaultSuffix_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("png filter adds png") << "PNG image (*.png)" << "result" << "result.png";
-    QTest::newRow("typed suffix wins") << "PNG image (*.png)" << "result.jpg" << "result.jpg";
-    QTest::newRow("jpeg filter adds jpg") << "JPEG Image (*.jpeg *.jpg)" << "result" << "result.jpg";
-    QTest::newRow("bmp filter adds bmp") << "Windows BMP image (*.bmp)" << "out" << "out.bmp";
-    QTest::newRow("typed tiff kept") << "JPEG Image (*.jpeg *.jpg)" << "scan.tif" << "scan.tif";
+    QTest::newRow("png filter adds png") << "PNG image (*.png)"
+                                         << "result"
+                                         << "result.png";
+    QTest::newRow("typed suffix wins") << "PNG image (*.png)"
+                                       << "result.jpg"
+                                       << "result.jpg";
+    QTest::newRow("jpeg filter adds jpg") << "JPEG Image (*.jpeg *.jpg)"
+                                          << "result"
+                                          << "result.jpg";
+    QTest::newRow("bmp filter adds bmp") << "Windows BMP image (*.bmp)"
+                                         << "out"
+                                         << "out.bmp";
+    QTest::newRow("typed tiff kept") << "JPEG Image (*.jpeg *.jpg)"
+                                     << "scan.tif"
+                                     << "scan.tif";
 }
 
 void TstFiles::saveDefaultSuffix() {
@@ -99,7 +111,9 @@ void TstFiles::saveDefaultSuffix() {
 void TstFiles::cancelledDialogsLeaveArguments() {
     LxFileController::setDialogHook(cancel);
     QStringList files{QStringLiteral("kept.jpg")};
-    QCOMPARE(LxFileController::openImageDialog(nullptr, files, QString(), QFileDialog::ExistingFiles), 0);
+    QCOMPARE(
+        LxFileController::openImageDialog(nullptr, files, QString(), QFileDialog::ExistingFiles),
+        0);
     QCOMPARE(files, QStringList{QStringLiteral("kept.jpg")});
     QString name = QStringLiteral("kept.png");
     QCOMPARE(LxFileController::saveImageDialog(nullptr, name, QString(), QString()), 0);

@@ -51,7 +51,8 @@ void TstPixels::bgrDataPitch() {
 
 void TstPixels::cloneOfWrappedBufferOwnsItsCopy() {
     uint8_t bytes[32];
-    for (int i = 0; i < 32; ++i) bytes[i] = uint8_t(i);
+    for (int i = 0; i < 32; ++i)
+        bytes[i] = uint8_t(i);
     {
         LxBGRData wrapped(bytes, 5, 2, 16);
         QVERIFY(!wrapped.ownsData);
@@ -113,7 +114,8 @@ void TstPixels::imageToMatUnsupportedFormats() {
 
 void TstPixels::greyMatBecomesIndexedGrey() {
     cv::Mat grey(2, 5, CV_8UC1);
-    for (int i = 0; i < 10; ++i) grey.data[i] = uint8_t(i * 25);
+    for (int i = 0; i < 10; ++i)
+        grey.data[i] = uint8_t(i * 25);
     const QImage image = QCVHelper::cvMat2QImage(grey);
     QCOMPARE(image.format(), QImage::Format_Indexed8);
     QCOMPARE(image.colorCount(), 256);

@@ -35,15 +35,37 @@ void TstSettings::languageTable_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("toolkit");
     QTest::addColumn<QString>("web");
-    QTest::newRow("arabic") << 14 << QString::fromUtf8("العربية") << "_ae" << "_ar" << "ar";
-    QTest::newRow("chinese") << 58 << QString::fromUtf8("中文") << "_cn" << "_zh_TW" << "zh-tw";
-    QTest::newRow("greek keeps English toolkit") << 96 << QString::fromUtf8("Ελληνικά") << "_gr" << "_en" << "el";
-    QTest::newRow("norwegian keeps English toolkit") << 209 << "Norsk" << "_no" << "_en" << "no";
-    QTest::newRow("portuguese") << 231 << QString::fromUtf8("Português") << "_pr" << "_pt_PT" << "pt";
-    QTest::newRow("turkish") << 298 << QString::fromUtf8("Türkçe") << "_tk" << "_tr" << "tr";
-    QTest::newRow("german") << 94 << "Deutsch" << "_de" << "_de" << "de";
-    QTest::newRow("polish falls back") << int(QLocale::Polish) << "English" << "_en" << "_en" << "";
-    QTest::newRow("unset falls back") << 0 << "English" << "_en" << "_en" << "";
+    QTest::newRow("arabic") << 14 << QString::fromUtf8("العربية") << "_ae"
+                            << "_ar"
+                            << "ar";
+    QTest::newRow("chinese") << 58 << QString::fromUtf8("中文") << "_cn"
+                             << "_zh_TW"
+                             << "zh-tw";
+    QTest::newRow("greek keeps English toolkit") << 96 << QString::fromUtf8("Ελληνικά") << "_gr"
+                                                 << "_en"
+                                                 << "el";
+    QTest::newRow("norwegian keeps English toolkit") << 209 << "Norsk"
+                                                     << "_no"
+                                                     << "_en"
+                                                     << "no";
+    QTest::newRow("portuguese") << 231 << QString::fromUtf8("Português") << "_pr"
+                                << "_pt_PT"
+                                << "pt";
+    QTest::newRow("turkish") << 298 << QString::fromUtf8("Türkçe") << "_tk"
+                             << "_tr"
+                             << "tr";
+    QTest::newRow("german") << 94 << "Deutsch"
+                            << "_de"
+                            << "_de"
+                            << "de";
+    QTest::newRow("polish falls back") << int(QLocale::Polish) << "English"
+                                       << "_en"
+                                       << "_en"
+                                       << "";
+    QTest::newRow("unset falls back") << 0 << "English"
+                                      << "_en"
+                                      << "_en"
+                                      << "";
 }
 
 void TstSettings::languageTable() {
@@ -78,7 +100,8 @@ void TstSettings::catalogueExists() {
     QFETCH(int, language);
     const LxLanguageEntry e = LxOEM::entry(language);
     QTranslator program;
-    QVERIFY2(program.load(QStringLiteral(":/qm/language") + e.programSuffix), qPrintable(e.programSuffix));
+    QVERIFY2(program.load(QStringLiteral(":/qm/language") + e.programSuffix),
+             qPrintable(e.programSuffix));
     // Every key of the shell has a text in every language.
     for (const char* key : {"IDS_READ_FAILED", "IDS_SAME_SIZE", "IDS_ERROR", "IDS_SAVE_PROMPT"}) {
         const QString text = program.translate("MainWindow", key);
@@ -109,7 +132,8 @@ void TstSettings::valuesSurviveInTheFile() {
 
 void TstSettings::folderFallback() {
     LxSettings* settings = LxSettings::defaultSettings();
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    const QStringList pictures =
+        QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     const QString fallback = pictures.isEmpty() ? QDir::currentPath() : pictures.last();
     {
         QTemporaryDir gone;
@@ -137,7 +161,8 @@ void TstSettings::aboutText() {
     sections.insert(AboutHomePage, "<a>h</a>");
     sections.insert(AboutCopyright, "(c)");
     QCOMPARE(LxAboutDialog::aboutText(sections),
-             QStringLiteral("<h3>App</h3>Version: 1.0.1<br><p><b>HomePage</b><br><a>h</a></p><br><p>(c)</p>"));
+             QStringLiteral(
+                 "<h3>App</h3>Version: 1.0.1<br><p><b>HomePage</b><br><a>h</a></p><br><p>(c)</p>"));
 }
 
 void TstSettings::aboutBoxHasNoVisibleButton() {
@@ -149,7 +174,8 @@ void TstSettings::aboutBoxHasNoVisibleButton() {
     QVERIFY(!box->isModal());
     QCOMPARE(box->windowTitle(), QStringLiteral("Velmora HDR"));
     QVERIFY(!box->iconPixmap().isNull());
-    for (QAbstractButton* b : box->buttons()) QVERIFY(!b->isVisible());
+    for (QAbstractButton* b : box->buttons())
+        QVERIFY(!b->isVisible());
     box->close();
     QTRY_VERIFY(box.isNull()); // deletes itself
 }

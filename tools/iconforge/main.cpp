@@ -15,7 +15,8 @@ const QColor kDim(0x6a, 0x6a, 0x6a);
 
 using Draw = std::function<void(QPainter&, double s)>;
 
-bool render(const QString& path, int w, int h, const Draw& draw, const QColor& fill = Qt::transparent) {
+bool render(const QString& path, int w, int h, const Draw& draw,
+            const QColor& fill = Qt::transparent) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
     QPainter p(&img);
@@ -65,7 +66,8 @@ void brackets(QPainter& p, double s, const QColor& c, bool high) {
         p.setPen(pen(c, s * 0.04));
         p.setBrush(f);
         const double o = s * (0.14 + 0.12 * i);
-        p.drawRoundedRect(QRectF(o, s * 0.5 - o * 0.9 + s * 0.05, s * 0.46, s * 0.36), s * 0.04, s * 0.04);
+        p.drawRoundedRect(QRectF(o, s * 0.5 - o * 0.9 + s * 0.05, s * 0.46, s * 0.36), s * 0.04,
+                          s * 0.04);
     }
 }
 
@@ -132,34 +134,46 @@ int main(int argc, char** argv) {
     const QString common = root + QStringLiteral("/icons/commonRes/");
     const QString qss = root + QStringLiteral("/qss/psblack/");
     bool ok = true;
-    auto icon = [&](const QString& path, const Draw& d, int size = 48) { ok &= render(path, size, size, d); };
+    auto icon = [&](const QString& path, const Draw& d, int size = 48) {
+        ok &= render(path, size, size, d);
+    };
 
     icon(ux + "icon_open.png", [](QPainter& p, double s) { folder(p, s, kText); });
     icon(ux + "icon_remove.png", [](QPainter& p, double s) { trash(p, s, kText); });
     icon(ux + "icon_remove_disable.png", [](QPainter& p, double s) { trash(p, s, kDim); });
-    icon(ux + "icon_hdr.png", [](QPainter& p, double s) { brackets(p, s, kDim, false); }, 80);
-    icon(ux + "icon_hdr_high.png", [](QPainter& p, double s) { brackets(p, s, kAccent, true); }, 80);
-    icon(ux + "icon_image.png", [](QPainter& p, double s) { photo(p, s, kDim, false); }, 80);
-    icon(ux + "icon_image_high.png", [](QPainter& p, double s) { photo(p, s, kAccent, true); }, 80);
-    icon(ux + "icon_loading.png", [](QPainter& p, double s) {
-        p.setPen(pen(kDim, s * 0.05));
-        for (int i = 0; i < 8; ++i) {
-            QColor c = kText;
-            c.setAlphaF(0.2 + 0.1 * i);
-            p.setPen(pen(c, s * 0.05));
-            p.save();
-            p.translate(s / 2, s / 2);
-            p.rotate(45 * i);
-            p.drawLine(QPointF(0, -s * 0.16), QPointF(0, -s * 0.3));
-            p.restore();
-        }
-    }, 120);
-    icon(ux + "icon_loading_error.png", [](QPainter& p, double s) {
-        photo(p, s, kDim, false);
-        p.setPen(pen(QColor(0xe0, 0x4f, 0x4f), s * 0.06));
-        p.drawLine(QPointF(s * 0.62, s * 0.62), QPointF(s * 0.82, s * 0.82));
-        p.drawLine(QPointF(s * 0.82, s * 0.62), QPointF(s * 0.62, s * 0.82));
-    }, 120);
+    icon(
+        ux + "icon_hdr.png", [](QPainter& p, double s) { brackets(p, s, kDim, false); }, 80);
+    icon(
+        ux + "icon_hdr_high.png", [](QPainter& p, double s) { brackets(p, s, kAccent, true); }, 80);
+    icon(
+        ux + "icon_image.png", [](QPainter& p, double s) { photo(p, s, kDim, false); }, 80);
+    icon(
+        ux + "icon_image_high.png", [](QPainter& p, double s) { photo(p, s, kAccent, true); }, 80);
+    icon(
+        ux + "icon_loading.png",
+        [](QPainter& p, double s) {
+            p.setPen(pen(kDim, s * 0.05));
+            for (int i = 0; i < 8; ++i) {
+                QColor c = kText;
+                c.setAlphaF(0.2 + 0.1 * i);
+                p.setPen(pen(c, s * 0.05));
+                p.save();
+                p.translate(s / 2, s / 2);
+                p.rotate(45 * i);
+                p.drawLine(QPointF(0, -s * 0.16), QPointF(0, -s * 0.3));
+                p.restore();
+            }
+        },
+        120);
+    icon(
+        ux + "icon_loading_error.png",
+        [](QPainter& p, double s) {
+            photo(p, s, kDim, false);
+            p.setPen(pen(QColor(0xe0, 0x4f, 0x4f), s * 0.06));
+            p.drawLine(QPointF(s * 0.62, s * 0.62), QPointF(s * 0.82, s * 0.82));
+            p.drawLine(QPointF(s * 0.82, s * 0.62), QPointF(s * 0.62, s * 0.82));
+        },
+        120);
     icon(ux + "step-backward.png", [](QPainter& p, double s) {
         p.setPen(pen(kText, s * 0.08));
         p.drawPolyline(QPolygonF() << QPointF(s * 0.6, s * 0.22) << QPointF(s * 0.32, s * 0.5)
@@ -179,8 +193,9 @@ int main(int argc, char** argv) {
             p.save();
             p.translate(s / 2, s / 2);
             p.rotate(90 * q);
-            p.drawPolyline(QPolygonF() << QPointF(-s * 0.32, -s * 0.16) << QPointF(-s * 0.32, -s * 0.32)
-                                       << QPointF(-s * 0.16, -s * 0.32));
+            p.drawPolyline(QPolygonF()
+                           << QPointF(-s * 0.32, -s * 0.16) << QPointF(-s * 0.32, -s * 0.32)
+                           << QPointF(-s * 0.16, -s * 0.32));
             p.restore();
         }
     });
@@ -189,12 +204,15 @@ int main(int argc, char** argv) {
         p.setPen(pen(kText, s * 0.05));
         p.drawLine(QPointF(s * 0.44, s * 0.34), QPointF(s * 0.44, s * 0.54));
     });
-    icon(ux + "restore_small.png", [](QPainter& p, double s) {
-        p.setPen(pen(kText, s * 0.09));
-        p.drawArc(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), 90 * 16, 270 * 16);
-        p.drawPolyline(QPolygonF() << QPointF(s * 0.42, s * 0.08) << QPointF(s * 0.54, s * 0.2)
-                                   << QPointF(s * 0.42, s * 0.32));
-    }, 32);
+    icon(
+        ux + "restore_small.png",
+        [](QPainter& p, double s) {
+            p.setPen(pen(kText, s * 0.09));
+            p.drawArc(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), 90 * 16, 270 * 16);
+            p.drawPolyline(QPolygonF() << QPointF(s * 0.42, s * 0.08) << QPointF(s * 0.54, s * 0.2)
+                                       << QPointF(s * 0.42, s * 0.32));
+        },
+        32);
     auto ret = [](QPainter& p, double s) {
         p.setPen(pen(kText, s * 0.08));
         p.drawArc(QRectF(s * 0.22, s * 0.28, s * 0.56, s * 0.5), 90 * 16, -180 * 16);
@@ -209,27 +227,30 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(s * 0.3, s * 0.3), QPointF(s * 0.7, s * 0.7));
         p.drawLine(QPointF(s * 0.7, s * 0.3), QPointF(s * 0.3, s * 0.7));
     });
-    icon(ux + "icon_hdr_logo.png", [](QPainter& p, double s) {
-        QLinearGradient g(0, 0, s, s);
-        g.setColorAt(0, kTeal);
-        g.setColorAt(1, kAccent);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.2, s * 0.2);
-        p.setBrush(QColor(255, 255, 255, 230));
-        QPainterPath sun;
-        sun.addEllipse(QPointF(s * 0.64, s * 0.36), s * 0.11, s * 0.11);
-        p.drawPath(sun);
-        QPainterPath peaks;
-        peaks.moveTo(s * 0.14, s * 0.78);
-        peaks.lineTo(s * 0.4, s * 0.42);
-        peaks.lineTo(s * 0.56, s * 0.62);
-        peaks.lineTo(s * 0.68, s * 0.5);
-        peaks.lineTo(s * 0.86, s * 0.78);
-        peaks.closeSubpath();
-        p.setBrush(QColor(0x22, 0x22, 0x22, 220));
-        p.drawPath(peaks);
-    }, 128);
+    icon(
+        ux + "icon_hdr_logo.png",
+        [](QPainter& p, double s) {
+            QLinearGradient g(0, 0, s, s);
+            g.setColorAt(0, kTeal);
+            g.setColorAt(1, kAccent);
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.2, s * 0.2);
+            p.setBrush(QColor(255, 255, 255, 230));
+            QPainterPath sun;
+            sun.addEllipse(QPointF(s * 0.64, s * 0.36), s * 0.11, s * 0.11);
+            p.drawPath(sun);
+            QPainterPath peaks;
+            peaks.moveTo(s * 0.14, s * 0.78);
+            peaks.lineTo(s * 0.4, s * 0.42);
+            peaks.lineTo(s * 0.56, s * 0.62);
+            peaks.lineTo(s * 0.68, s * 0.5);
+            peaks.lineTo(s * 0.86, s * 0.78);
+            peaks.closeSubpath();
+            p.setBrush(QColor(0x22, 0x22, 0x22, 220));
+            p.drawPath(peaks);
+        },
+        128);
     icon(common + "Icon_BAN.png", [](QPainter& p, double s) {
         p.setPen(pen(kText, s * 0.06));
         p.drawRect(QRectF(s * 0.14, s * 0.26, s * 0.72, s * 0.48));
@@ -251,16 +272,25 @@ int main(int argc, char** argv) {
     icon(common + "icon_view.png", [&](QPainter& p, double s) { eye(p, s, kText); });
     icon(common + "icon_viewN.png", [&](QPainter& p, double s) { eye(p, s, kAccent); });
 
-    icon(qss + "checkbox_checked.png", [](QPainter& p, double s) { checkbox(p, s, true); }, 32);
-    icon(qss + "checkbox_unchecked.png", [](QPainter& p, double s) { checkbox(p, s, false); }, 32);
-    icon(qss + "radio_checked.png", [](QPainter& p, double s) { radio(p, s, true); }, 32);
-    icon(qss + "radio_unchecked.png", [](QPainter& p, double s) { radio(p, s, false); }, 32);
-    const struct { const char* name; int rotation; QColor colour; } arrows[] = {
-        {"arrow_down.png", 0, kText},   {"arrow_up.png", 180, kText},
-        {"arrow_left.png", 90, kText},  {"arrow_right.png", 270, kText},
+    icon(
+        qss + "checkbox_checked.png", [](QPainter& p, double s) { checkbox(p, s, true); }, 32);
+    icon(
+        qss + "checkbox_unchecked.png", [](QPainter& p, double s) { checkbox(p, s, false); }, 32);
+    icon(
+        qss + "radio_checked.png", [](QPainter& p, double s) { radio(p, s, true); }, 32);
+    icon(
+        qss + "radio_unchecked.png", [](QPainter& p, double s) { radio(p, s, false); }, 32);
+    const struct {
+        const char* name;
+        int rotation;
+        QColor colour;
+    } arrows[] = {
+        {"arrow_down.png", 0, kText},         {"arrow_up.png", 180, kText},
+        {"arrow_left.png", 90, kText},        {"arrow_right.png", 270, kText},
         {"arrow_down_disabled.png", 0, kDim}, {"arrow_up_disabled.png", 180, kDim},
     };
     for (const auto& a : arrows)
-        icon(qss + a.name, [&](QPainter& p, double s) { arrow(p, s, a.colour, a.rotation); }, 16);
+        icon(
+            qss + a.name, [&](QPainter& p, double s) { arrow(p, s, a.colour, a.rotation); }, 16);
     return ok ? 0 : 1;
 }

@@ -50,7 +50,9 @@ LxAdjustingFrame::LxAdjustingFrame(QWidget* parent) : LxBAImageFrame(parent) {
 
 LxAdjustingFrame::~LxAdjustingFrame() = default;
 
-void LxAdjustingFrame::setThumbImage(const QImage& image) { m_thumb = image; }
+void LxAdjustingFrame::setThumbImage(const QImage& image) {
+    m_thumb = image;
+}
 
 void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     m_before = before;
@@ -88,5 +90,9 @@ bool LxAdjustingFrame::startover() {
     return true;
 }
 
-void LxAdjustingFrame::on_newButn_clicked() { startover(); }
-void LxAdjustingFrame::on_saveButn_clicked() { save(); }
+void LxAdjustingFrame::on_newButn_clicked() {
+    startover();
+}
+void LxAdjustingFrame::on_saveButn_clicked() {
+    save();
+}

@@ -21,15 +21,17 @@ QWidget* LxBAImageFrame::createViewer() {
 
 void LxBAImageFrame::setAfterImage(const QImage& image, bool resetView) {
     m_after = image;
-    if (resetView || m_fit == Fit::Window) applyScale(fitScale(), Fit::Window);
-    else applyScale(m_scale, m_fit);
+    if (resetView || m_fit == Fit::Window)
+        applyScale(fitScale(), Fit::Window);
+    else
+        applyScale(m_scale, m_fit);
 }
 
 double LxBAImageFrame::fitScale() const {
     if (m_after.isNull() || !m_scroll) return 1.0;
     const QSize area = m_scroll->viewport()->size();
-    const double s = std::min(double(area.width()) / m_after.width(),
-                              double(area.height()) / m_after.height());
+    const double s =
+        std::min(double(area.width()) / m_after.width(), double(area.height()) / m_after.height());
     return std::clamp(s, kMinScale, 1.0);
 }
 
@@ -55,10 +57,18 @@ void LxBAImageFrame::resizeEvent(QResizeEvent* event) {
     if (m_fit == Fit::Window && !m_after.isNull()) applyScale(fitScale(), Fit::Window);
 }
 
-void LxBAImageFrame::zoomActual() { applyScale(1.0, Fit::Actual); }
-void LxBAImageFrame::zoomFit() { applyScale(fitScale(), Fit::Window); }
-void LxBAImageFrame::zoomIn() { applyScale(m_scale + kZoomStep, Fit::Free); }
-void LxBAImageFrame::zoomOut() { applyScale(m_scale - kZoomStep, Fit::Free); }
+void LxBAImageFrame::zoomActual() {
+    applyScale(1.0, Fit::Actual);
+}
+void LxBAImageFrame::zoomFit() {
+    applyScale(fitScale(), Fit::Window);
+}
+void LxBAImageFrame::zoomIn() {
+    applyScale(m_scale + kZoomStep, Fit::Free);
+}
+void LxBAImageFrame::zoomOut() {
+    applyScale(m_scale - kZoomStep, Fit::Free);
+}
 
 int LxBAImageFrame::zoomMode() const {
     if (m_after.isNull() || m_fit == Fit::Window) return 0;
