@@ -69,6 +69,8 @@ private slots:
     void badInput();
     void damagedFilesNeverCrash_data();
     void damagedFilesNeverCrash();
+    void rawWithoutPixelsIsAReadFailure_data();
+    void rawWithoutPixelsIsAReadFailure();
     void hugeImageIsRounded();
     void emptyListReadsNothing();
     void threadReportsOnce();
@@ -120,6 +122,11 @@ void TstSingle::realPhotos_data() {
     QTest::newRow("orientation 8") << "orientation/recurser_Portrait_8.jpg" << QSize(1200, 1800);
     QTest::newRow("orientation 5") << "orientation/recurser_Landscape_5.jpg" << QSize(1800, 1200);
     QTest::newRow("1x1 with looping EXIF") << "bad/exif_endless_loop_1x1.jpg" << QSize(4, 2);
+    QTest::newRow("camera RAW cr2") << "raw/Canon_EOS30D_IMG_5952.CR2" << QSize(3524, 2348);
+    QTest::newRow("camera RAW crw")
+        << "raw/Canon_EOSD30_RAW_CANON_D30_SRGB.CRW" << QSize(2176, 1448);
+    QTest::newRow("dng without preview")
+        << "raw/Canon_KissX4_MagicLantern_colorchart.dng" << QSize(1736, 1156);
 }
 
 void TstSingle::realPhotos() {
@@ -186,6 +193,24 @@ void TstSingle::damagedFilesNeverCrash() {
         QCOMPARE(image.width() % 4, 0);
         QCOMPARE(image.height() % 2, 0);
     }
+}
+
+void TstSingle::rawWithoutPixelsIsAReadFailure_data() {
+    QTest::addColumn<QString>("path");
+    // Only the suffixes the import page accepts reach the analysis.
+    const QStringList accepted = {"*.arw", "*.sr2", "*.srf", "*.nef", "*.nrw", "*.dng",
+                                  "*.orf", "*.x3f", "*.crw", "*.cr2", "*.cr3", "*.raw",
+                                  "*.rw2", "*.pef", "*.raf", "*.mrw"};
+    QDir stripped(testData("raw/stripped"));
+    stripped.setSorting(QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : stripped.entryList(accepted, QDir::Files))
+        QTest::newRow(qPrintable(name)) << stripped.filePath(name);
+}
+
+void TstSingle::rawWithoutPixelsIsAReadFailure() {
+    // Metadata-only camera files must not come back as a black picture.
+    QFETCH(QString, path);
+    QCOMPARE(analyse({path}), int(LxHDRReadFailed));
 }
 
 void TstSingle::hugeImageIsRounded() {
