@@ -38,10 +38,54 @@ void yuyvRow(uint8_t* row, uint8_t* Y, uint8_t* U, uint8_t* V, int w, int load) 
         }
     }
 }
+
+#if defined(__SSE2__)
+inline __m128i ld16(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void st16(uint8_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// 16 pixels of a Y0 U Y1 V row per step, with chroma; returns the pixels done.
+int yuyvRowSimd(uint8_t* row, uint8_t* Y, uint8_t* U, uint8_t* V, int w, int load) {
+    const __m128i lo = _mm_set1_epi16(0x00FF), zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= w; i += 16) {
+        uint8_t* g = row + 2 * i;
+        if (load) {
+            const __m128i a = ld16(g), b = ld16(g + 16);
+            st16(Y + i, _mm_packus_epi16(_mm_and_si128(a, lo), _mm_and_si128(b, lo)));
+            const __m128i c = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(U + i / 2),
+                             _mm_packus_epi16(_mm_and_si128(c, lo), zero));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(V + i / 2),
+                             _mm_packus_epi16(_mm_srli_epi16(c, 8), zero));
+        } else {
+            const __m128i y = ld16(Y + i);
+            const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(U + i / 2));
+            const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(V + i / 2));
+            const __m128i c = _mm_unpacklo_epi8(u, v);
+            st16(g, _mm_unpacklo_epi8(y, c));
+            st16(g + 16, _mm_unpackhi_epi8(y, c));
+        }
+    }
+    return i;
+}
+
+int lumaRowSimd(uint8_t* p, uint8_t* yr, int w, int load);
+#else
+int yuyvRowSimd(uint8_t*, uint8_t*, uint8_t*, uint8_t*, int, int) {
+    return 0;
+}
+int lumaRowSimd(uint8_t*, uint8_t*, int, int) {
+    return 0;
+}
+#endif
 } // namespace
 
-int AccessChannel_YC1YC2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
-                         uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load) {
+int AccessChannel_YC1YC2_C(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
+                           uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load) {
     if (badRegion(img, Y, x, y, w, h) || !U || !V || (x & 1)) return SLD_ERR_ARG;
     for (int r = 0; r < h; ++r) {
         uint8_t* row = img + size_t(y + r) * imgPitch + 2 * x;
@@ -50,6 +94,24 @@ int AccessChannel_YC1YC2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, i
         uint8_t* u = (even || !load) ? U + size_t(r >> 1) * uPitch : nullptr;
         uint8_t* v = V + size_t(r >> 1) * vPitch;
         yuyvRow(row, Y + size_t(r) * yPitch, u, v, w, load);
+    }
+    return SLD_OK;
+}
+
+int AccessChannel_YC1YC2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
+                         uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load) {
+    if (badRegion(img, Y, x, y, w, h) || !U || !V || (x & 1)) return SLD_ERR_ARG;
+    for (int r = 0; r < h; ++r) {
+        uint8_t* row = img + size_t(y + r) * imgPitch + 2 * x;
+        const bool even = (r & 1) == 0;
+        uint8_t* yr = Y + size_t(r) * yPitch;
+        uint8_t* u = U + size_t(r >> 1) * uPitch;
+        uint8_t* v = V + size_t(r >> 1) * vPitch;
+        const int done =
+            (even || !load) ? yuyvRowSimd(row, yr, u, v, w, load) : lumaRowSimd(row, yr, w, load);
+        // The remaining pixels, with the same chroma rule as the plain routine.
+        uint8_t* uu = (even || !load) ? u + done / 2 : nullptr;
+        yuyvRow(row + 2 * done, yr + done, uu, v + done / 2, w - done, load);
     }
     return SLD_OK;
 }
@@ -169,7 +231,7 @@ void AccessLuminChannel_YUYV_C(uint8_t* img, int imgPitch, uint8_t* Y, int yPitc
 #if defined(__SSE2__)
 namespace {
 // 16 luminance samples per step: even bytes of 32 image bytes.
-int lumaRowSse2(uint8_t* p, uint8_t* yr, int w, int load) {
+int lumaRowSimd(uint8_t* p, uint8_t* yr, int w, int load) {
     const __m128i lo = _mm_set1_epi16(0x00FF);
     int i = 0;
     for (; i + 16 <= w; i += 16) {
@@ -197,7 +259,7 @@ void AccessLuminChannel_YUYV_Simd(uint8_t* img, int imgPitch, uint8_t* Y, int yP
     for (int r = 0; r < h; ++r) {
         uint8_t* p = img + size_t(r) * imgPitch;
         uint8_t* yr = Y + size_t(r) * yPitch;
-        const int done = lumaRowSse2(p, yr, w, load);
+        const int done = lumaRowSimd(p, yr, w, load);
         // The last odd sample would read a byte past the row in 32-byte steps.
         AccessLuminChannel_YUYV_C(p + 2 * done, imgPitch, yr + done, yPitch, w - done, 1, load);
     }

@@ -10,8 +10,11 @@
 
 // Packed Y0 U Y1 V. Chroma is read from even rows only; on store odd rows get the chroma of
 // the even row above. x must be even; an odd w or h is finished as a half pair.
+// AccessChannel_YC1YC2 moves 16 pixels per step with SSE2; _C is its plain twin.
 int AccessChannel_YC1YC2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
                          uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);
+int AccessChannel_YC1YC2_C(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
+                           uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);
 // Packed Y U V, three bytes per pixel.
 int AccessChannel_YC1C2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
                         uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);

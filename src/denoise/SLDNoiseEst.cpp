@@ -4,6 +4,9 @@
 #include "SLDThreads.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 inline int imax(int a, int b) {
@@ -42,26 +45,25 @@ CountArea countArea(const SLDChannelBlock* D) {
 }
 
 void countRows(SLDLVTable* lv, const SLDChannelBlock* D, const SLDChannelBlock* Y,
-               const CountArea& a, int xs, int ys, int shift, bool isSigned,
-               const SLDNoiseEstScratch* s, int ip) {
+               const CountArea& a, int xs, int ys, int shift, const SLDNoiseEstScratch* s, int ip) {
     const int maxV = 1 << lv->varBits, lumShift = 8 - lv->lumBits;
     const int rx0 = (D->left >> xs) - Y->left, ry0 = (D->top >> ys) - Y->top;
+    const int n = a.xb - a.xa;
+    const int32_t* v = s->rowVar;
+    // Locals, so that the count stores cannot be taken to alter the table's own fields.
+    uint32_t* const counts = lv->counts;
+    const int varBits = lv->varBits, ymax = Y->width - 1;
+    uint32_t trash = 0; // out-of-range variances count here, keeping the loop free of branches
     for (int y = a.ya; y < a.yb; ++y) {
-        const int ly = y - a.ya;
-        const uint16_t* st = s->sum + long(ly) * ip;
-        const uint16_t* sb = st + 8L * ip;
-        const uint32_t* qt = s->sq + long(ly) * ip;
-        const uint32_t* qb = qt + 8L * ip;
+        const long top = long(y - a.ya) * ip, bottom = top + 8L * ip;
+        SLDVarianceRow_Simd(s->sum + top, s->sum + bottom, s->sq + top, s->sq + bottom, n, shift,
+                            s->rowVar);
         const uint8_t* yrow = B_At(Y, 0, iclamp((y >> ys) - ry0, 0, Y->height - 1));
-        for (int x = a.xa; x < a.xb; ++x) {
-            const int lx = x - a.xa;
-            const uint16_t su = uint16_t(sb[lx + 8] - sb[lx] - st[lx + 8] + st[lx]);
-            const int S = isSigned ? int(int16_t(su)) : int(su);
-            const int Q = int(qb[lx + 8] - qb[lx] - qt[lx + 8] + qt[lx]);
-            const int v = (64 * Q - S * S) >> shift;
-            if (v >= maxV) continue;
-            const int L = yrow[iclamp((x >> xs) - rx0, 0, Y->width - 1)] >> lumShift;
-            ++lv->counts[(L << lv->varBits) + v];
+        for (int i = 0; i < n; ++i) {
+            const int L = yrow[iclamp(((a.xa + i) >> xs) - rx0, 0, ymax)] >> lumShift;
+            const int vi = v[i];
+            uint32_t* bin = vi < maxV ? counts + (L << varBits) + vi : &trash;
+            ++*bin;
         }
     }
 }
@@ -221,12 +223,17 @@ void SLDIntegral(const uint8_t* src, int pitch, int w, int h, int isSigned, uint
         uint16_t rs = 0;
         uint32_t rq = 0;
         sd[0] = 0, qd[0] = 0;
+        // Row prefix sums first, then the row above added in a loop the compiler vectorises.
         for (int x = 0; x < w; ++x) {
             const int v = isSigned ? int(int8_t(s[x])) : int(s[x]);
             rs = uint16_t(rs + v);
             rq += uint32_t(v * v);
-            sd[x + 1] = uint16_t(sa[x + 1] + rs);
-            qd[x + 1] = qa[x + 1] + rq;
+            sd[x + 1] = rs;
+            qd[x + 1] = rq;
+        }
+        for (int x = 1; x <= w; ++x) {
+            sd[x] = uint16_t(sd[x] + sa[x]);
+            qd[x] += qa[x];
         }
     }
 }
@@ -238,7 +245,9 @@ int SLDCreateNoiseEstScratch(SLDNoiseEstScratch* s, int tileW, int tileH) {
     s->capacity = long(tileW + 17) * (tileH + 17);
     s->sum = static_cast<uint16_t*>(SLDMalloc(sizeof(uint16_t) * size_t(s->capacity)));
     s->sq = static_cast<uint32_t*>(SLDMalloc(sizeof(uint32_t) * size_t(s->capacity)));
-    if (!s->sum || !s->sq) {
+    s->rowCapacity = tileW + 17;
+    s->rowVar = static_cast<int32_t*>(SLDMalloc(sizeof(int32_t) * size_t(s->rowCapacity)));
+    if (!s->sum || !s->sq || !s->rowVar) {
         SLDReleaseNoiseEstScratch(s);
         return SLD_ERR_MEMORY;
     }
@@ -249,7 +258,8 @@ void SLDReleaseNoiseEstScratch(SLDNoiseEstScratch* s) {
     if (!s) return;
     SLDFree(s->sum);
     SLDFree(s->sq);
-    s->sum = nullptr, s->sq = nullptr, s->capacity = 0;
+    SLDFree(s->rowVar);
+    s->sum = nullptr, s->sq = nullptr, s->rowVar = nullptr, s->capacity = 0;
 }
 
 int EstLVTableFromBlock(SLDLVTable* lv, const SLDChannelBlock* D, const SLDChannelBlock* Y, int j,
@@ -259,12 +269,13 @@ int EstLVTableFromBlock(SLDLVTable* lv, const SLDChannelBlock* D, const SLDChann
     const CountArea a = countArea(D);
     if (a.xa >= a.xb || a.ya >= a.yb) return SLD_OK;
     const int rw = a.xb - a.xa + 8, rh = a.yb - a.ya + 8, ip = rw + 1;
-    if (long(ip) * (rh + 1) > scratch->capacity) return SLD_ERR_ARG;
+    if (long(ip) * (rh + 1) > scratch->capacity || rw - 8 > scratch->rowCapacity)
+        return SLD_ERR_ARG;
     const bool isSigned = D->type == SLD_TYPE_I8;
     SLDIntegral(B_At(D, a.xa - 4, a.ya - 4), D->pitch, rw, rh, isSigned, scratch->sum, scratch->sq,
                 ip);
     const int shift = imax(0, (isSigned ? 12 : 15) - j);
-    countRows(lv, D, Y, a, imax(0, xshift), imax(0, yshift), shift, isSigned, scratch, ip);
+    countRows(lv, D, Y, a, imax(0, xshift), imax(0, yshift), shift, scratch, ip);
     return SLD_OK;
 }
 
@@ -298,7 +309,9 @@ long SLDMemBytes_NoiseEst(int w, int h, uint32_t format, int f, int g, int ext, 
     (void)threads; // the integral term below already counts four working copies
     const int cap = 4 << imax(f, g);
     const int e = ext < cap ? ext : cap;
-    const long histBytes = long(sizeof(uint32_t)) << (SLD_LV_LUM_BITS + SLD_LV_VAR_BITS);
+    // Histograms at their 16-bit size, so tiles are laid out as the memory budget intends; the
+    // widened 32-bit histograms live once per estimate, not per tile.
+    const long histBytes = long(sizeof(uint16_t)) << (SLD_LV_LUM_BITS + SLD_LV_VAR_BITS);
     long total = long(f + 2 * g) * histBytes;
     const int halves = SLDFmtChromaHalves(format);
     for (int i = 0; i <= f; ++i) {
@@ -428,3 +441,50 @@ int SLDNS_CreateFromImage(SLDImgNoiseConfig* config, const SLDImg* img, int lumL
     if (rc != SLD_OK) return rc;
     return SLDEstImgNoiseConfig(config, img);
 }
+
+void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
+                      const uint32_t* qb, int n, int shift, int32_t* v) {
+    for (int i = 0; i < n; ++i) {
+        const int S = int16_t(uint16_t(sb[i + 8] - sb[i] - st[i + 8] + st[i]));
+        const int Q = int(qb[i + 8] - qb[i] - qt[i + 8] + qt[i]);
+        v[i] = (64 * Q - S * S) >> shift;
+    }
+}
+
+#if defined(__SSE2__)
+namespace {
+inline __m128i ld(const void* p) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+// Window sums of squares of four pixels.
+inline __m128i windowQ(const uint32_t* qt, const uint32_t* qb, int i) {
+    const __m128i a = _mm_sub_epi32(ld(qb + i + 8), ld(qb + i));
+    return _mm_add_epi32(_mm_sub_epi32(a, ld(qt + i + 8)), ld(qt + i));
+}
+} // namespace
+
+void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
+                         const uint32_t* qb, int n, int shift, int32_t* v) {
+    const __m128i cnt = _mm_cvtsi32_si128(shift);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i s = _mm_add_epi16(
+            _mm_sub_epi16(_mm_sub_epi16(ld(sb + i + 8), ld(sb + i)), ld(st + i + 8)), ld(st + i));
+        const __m128i lo = _mm_mullo_epi16(s, s), hi = _mm_mulhi_epi16(s, s);
+        const __m128i s2a = _mm_unpacklo_epi16(lo, hi), s2b = _mm_unpackhi_epi16(lo, hi);
+        const __m128i qa = _mm_slli_epi32(windowQ(qt, qb, i), 6);
+        const __m128i qb4 = _mm_slli_epi32(windowQ(qt, qb, i + 4), 6);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i),
+                         _mm_sra_epi32(_mm_sub_epi32(qa, s2a), cnt));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i + 4),
+                         _mm_sra_epi32(_mm_sub_epi32(qb4, s2b), cnt));
+    }
+    SLDVarianceRow_C(st + i, sb + i, qt + i, qb + i, n - i, shift, v + i);
+}
+#else
+void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
+                         const uint32_t* qb, int n, int shift, int32_t* v) {
+    SLDVarianceRow_C(st, sb, qt, qb, n, shift, v);
+}
+#endif

@@ -37,11 +37,22 @@ void ReleaseMultiLVTable(SLDMultiLVTable* lv);
 void SLDIntegral(const uint8_t* src, int pitch, int w, int h, int isSigned, uint16_t* sum,
                  uint32_t* sq, int ipitch);
 
+// Variance bins of n consecutive pixels of one integral-image row pair: st/qt is the row of
+// the window's top edge, sb/qb that of its bottom edge (8 rows below); pixel i uses columns i
+// and i + 8. v[i] = (64 Q - S^2) >> shift, S taken as a signed 16-bit window sum. Plain routine
+// and vectorised twin (SSE2, else the plain one) give identical values.
+void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
+                      const uint32_t* qb, int n, int shift, int32_t* v);
+void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
+                         const uint32_t* qb, int n, int shift, int32_t* v);
+
 // Working memory the estimate needs for integral images of tiles up to tileW x tileH.
 struct SLDNoiseEstScratch {
     uint16_t* sum;
     uint32_t* sq;
-    long capacity; // entries of each array
+    int32_t* rowVar; // variance bins of one counted row
+    int rowCapacity;
+    long capacity; // entries of each integral array
 };
 int SLDCreateNoiseEstScratch(SLDNoiseEstScratch* s, int tileW, int tileH);
 void SLDReleaseNoiseEstScratch(SLDNoiseEstScratch* s);

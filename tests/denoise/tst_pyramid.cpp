@@ -4,6 +4,7 @@
 #include "SLDChannelAccess.h"
 #include "SLDKernels.h"
 #include "SLDMem.h"
+#include "SLDNoiseEst.h"
 #include "testutil.h"
 
 #include <QtTest>
@@ -154,6 +155,55 @@ void TstPyramid::lumAccessTwinsAgree() {
         AccessLuminChannel_YUYV_C(img.p, img.pitch, src.p, src.pitch, w, 5, 0);
         AccessLuminChannel_YUYV_Simd(img2.p, img2.pitch, src.p, src.pitch, w, 5, 0);
         QVERIFY(img.mem == img2.mem);
+    }
+}
+
+// The vectorised Y0 U Y1 V routine against its plain twin, odd sizes and offsets included.
+void TstPyramid::yuyvAccessTwinsAgree() {
+    for (int w : {2, 15, 16, 33, 64, 101}) {
+        for (int h : {1, 4, 7}) {
+            const int x = 2, y = 1, pitch = 2 * (w + x) + 3;
+            Buf img(pitch, h + y, 1, uint32_t(w * h)), img2(pitch, h + y, 1, uint32_t(w * h));
+            Buf y1(w, h, 2, 1), y2(w, h, 2, 1), u1(w, h, 3, 2), u2(w, h, 3, 2), v1(w, h, 0, 3),
+                v2(w, h, 0, 3);
+            QCOMPARE(AccessChannel_YC1YC2_C(img.p, pitch, x, y, y1.p, y1.pitch, u1.p, u1.pitch,
+                                            v1.p, v1.pitch, w, h, 1),
+                     0);
+            QCOMPARE(AccessChannel_YC1YC2(img.p, pitch, x, y, y2.p, y2.pitch, u2.p, u2.pitch, v2.p,
+                                          v2.pitch, w, h, 1),
+                     0);
+            QVERIFY(y1.mem == y2.mem && u1.mem == u2.mem && v1.mem == v2.mem);
+            Buf ys(w, h, 1, 4), us(w, h, 2, 5), vs(w, h, 3, 6);
+            AccessChannel_YC1YC2_C(img.p, pitch, x, y, ys.p, ys.pitch, us.p, us.pitch, vs.p,
+                                   vs.pitch, w, h, 0);
+            AccessChannel_YC1YC2(img2.p, pitch, x, y, ys.p, ys.pitch, us.p, us.pitch, vs.p,
+                                 vs.pitch, w, h, 0);
+            QVERIFY(img.mem == img2.mem);
+        }
+    }
+}
+
+// Variance bins of the noise estimate: vectorised and plain agree on random integral rows
+// (wrapping sums included).
+void TstPyramid::varianceTwinsAgree() {
+    std::mt19937 rng(21);
+    for (int n : {1, 7, 8, 9, 64, 203}) {
+        std::vector<uint16_t> st(size_t(n) + 9), sb(size_t(n) + 9);
+        std::vector<uint32_t> qt(size_t(n) + 9), qb(size_t(n) + 9);
+        for (auto& v : st)
+            v = uint16_t(rng());
+        for (auto& v : sb)
+            v = uint16_t(rng());
+        for (auto& v : qt)
+            v = rng();
+        for (auto& v : qb)
+            v = rng();
+        for (int shift : {0, 9, 12, 15}) {
+            std::vector<int32_t> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+            SLDVarianceRow_C(st.data(), sb.data(), qt.data(), qb.data(), n, shift, a.data());
+            SLDVarianceRow_Simd(st.data(), sb.data(), qt.data(), qb.data(), n, shift, b.data());
+            QVERIFY(a == b);
+        }
     }
 }
 

@@ -9,6 +9,8 @@ private slots:
     void twinsAgree_data();
     void twinsAgree();
     void lumAccessTwinsAgree();
+    void yuyvAccessTwinsAgree();
+    void varianceTwinsAgree();
     void channelRoundTrip_data();
     void channelRoundTrip();
     void lumOnlyLeavesChroma_data();

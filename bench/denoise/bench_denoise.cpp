@@ -1,0 +1,210 @@
+// Denoiser foundations against OpenCV baselines in the same run (12 MP, 4000 x 3000):
+//   Laplacian analysis + synthesis, tiled as the filter tiles it  <= 2 x cv::buildPyramid (4
+//   levels) noise estimate of a Y0 U Y1 V image                           <= 3 x (cv::integral +
+//   buildPyramid) vectorised kernels                                            >= 2 x faster than
+//   the plain ones
+#include "SLDBlock.h"
+#include "SLDChannelAccess.h"
+#include "SLDKernels.h"
+#include "SLDNoiseEst.h"
+#include "SLDThreads.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr int kW = 4000, kH = 3000;
+
+// A seeded 12 MP Y0 U Y1 V frame: smooth shading, some texture and sensor-like noise.
+struct Frame {
+    std::vector<uint8_t> yuyv;
+    SLDImg img{};
+    cv::Mat luma;
+    Frame() : yuyv(size_t(2) * kW * kH), luma(kH, kW, CV_8UC1) {
+        std::mt19937 rng(42);
+        std::normal_distribution<float> noise(0.f, 4.f);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float base = 60.f + 120.f * x / kW + 30.f * std::sin(x * 0.05f + y * 0.03f);
+                const int v = std::clamp(int(base + noise(rng)), 0, 255);
+                yuyv[size_t(y) * 2 * kW + 2 * x] = uint8_t(v);
+                yuyv[size_t(y) * 2 * kW + 2 * x + 1] = uint8_t(118 + (x + y) % 20);
+                luma.at<uint8_t>(y, x) = uint8_t(v);
+            }
+        }
+        img.width = kW, img.height = kH, img.format = SLD_FMT_YUYV;
+        img.pitches[0] = 2 * kW;
+        img.buffer = img.planes[0] = yuyv.data();
+    }
+};
+
+Frame& frame() {
+    static Frame f;
+    return f;
+}
+
+// One filter tile of the luminance plane: load, analyse, rebuild, store.
+struct TileJob {
+    const SLDImg* in;
+    const SLDImg* out;
+    int x, y, w, h;
+    int rc;
+};
+
+void runTile(void* arg) {
+    auto* j = static_cast<TileJob*>(arg);
+    const int E = 64; // 8 x 2^(levels - 1)
+    const int ext[4] = {std::min(E, j->x), std::min(E, j->y),
+                        std::min(E, j->in->width - j->x - j->w),
+                        std::min(E, j->in->height - j->y - j->h)};
+    SLDImgPyramid ip;
+    j->rc = IPB_Init_Ex(&ip, j->in->format, j->in->width, j->in->height, j->w, j->h, ext, 8, 4, 0);
+    if (j->rc != 0) return;
+    IPB_SetPosEx(&ip, j->x, j->y, j->w, j->h, j->in->width, j->in->height);
+    j->rc = IPB_UpdateBlock(&ip, j->in, 1);
+    IPB_Analysis(&ip);
+    SLDPyramid* p = &ip.pyd[0];
+    for (int k = p->levels - 2; k >= 0; --k)
+        CB_Synthesis(&p->G[k], &p->D[k], &p->G[k + 1]);
+    if (j->rc == 0) j->rc = IPB_UpdateBlock(&ip, j->out, 0);
+    IPB_Release(&ip);
+}
+
+void BM_CvBuildPyramid4(benchmark::State& state) {
+    const cv::Mat& y = frame().luma;
+    std::vector<cv::Mat> pyr;
+    for (auto _ : state) {
+        cv::buildPyramid(y, pyr, 3);
+        benchmark::DoNotOptimize(pyr.back().data);
+    }
+}
+BENCHMARK(BM_CvBuildPyramid4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The luminance plane as a planar image whose chroma is never touched (no chroma levels).
+SLDImg lumaPlane(uint8_t* data) {
+    SLDImg img{};
+    img.width = kW, img.height = kH, img.format = SLD_FMT_I420;
+    img.pitches[0] = kW, img.pitches[1] = img.pitches[2] = kW / 2;
+    img.buffer = img.planes[0] = data;
+    img.planes[1] = img.planes[2] = data; // unused: luminance only
+    return img;
+}
+
+void BM_LaplacianTiled(benchmark::State& state) {
+    Frame& f = frame();
+    cv::Mat outMat = f.luma.clone();
+    const SLDImg in = lumaPlane(f.luma.data);
+    SLDImg out = lumaPlane(outMat.data);
+    const uint8_t kinds[4] = {0x22, 0x22, 0x20, 0x20};
+    int tw, th;
+    SLDGetBlockStep(kW, kH, 4, 4, 3, kinds, kinds, SLD_FMT_YUYV, &tw, &th);
+    std::vector<TileJob> jobs;
+    for (int y = 0; y < kH; y += th)
+        for (int x = 0; x < kW; x += tw)
+            jobs.push_back({&in, &out, x, y, std::min(tw, kW - x), std::min(th, kH - y), 0});
+    SLDThreadPool* pool = nullptr;
+    if (SLDThread_Init(&pool) != 0) return state.SkipWithError("no pool");
+    std::vector<void*> args;
+    for (auto& j : jobs)
+        args.push_back(&j);
+    for (auto _ : state) {
+        for (size_t b = 0; b < args.size(); b += 4) // batches of four, as the filter runs them
+            SLDDoWork_Parallel(pool, runTile, args.data() + b,
+                               int(std::min<size_t>(4, args.size() - b)));
+    }
+    SLDThread_UnInit(pool);
+    state.counters["tiles"] = double(jobs.size());
+    state.counters["tileW"] = tw;
+    state.counters["tileH"] = th;
+}
+BENCHMARK(BM_LaplacianTiled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CvIntegralPlusPyramid(benchmark::State& state) {
+    const cv::Mat& y = frame().luma;
+    cv::Mat sum, sqsum;
+    std::vector<cv::Mat> pyr;
+    for (auto _ : state) {
+        cv::integral(y, sum, sqsum);
+        cv::buildPyramid(y, pyr, 3);
+        benchmark::DoNotOptimize(sqsum.data);
+    }
+}
+BENCHMARK(BM_CvIntegralPlusPyramid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NoiseEstimate(benchmark::State& state) {
+    Frame& f = frame();
+    SLDImgNoiseConfig* cfg = nullptr;
+    SLDCreateImgNoiseConfig(&cfg);
+    for (auto _ : state) {
+        if (SLDNS_CreateFromImage(cfg, &f.img, 4, 3) != 0) state.SkipWithError("estimate failed");
+    }
+    SLDReleaseImgNoiseConfig(cfg);
+}
+BENCHMARK(BM_NoiseEstimate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Kernel twins on one 1024 x 1024 level.
+constexpr int kK = 1024;
+
+struct KernelData {
+    std::vector<uint8_t> fine, coarse, work, yuyv;
+    KernelData()
+        : fine(size_t(kK) * kK), coarse(size_t(kK / 2) * (kK / 2)), work(fine),
+          yuyv(size_t(2) * kK * kK) {
+        std::mt19937 rng(7);
+        for (auto& v : fine)
+            v = uint8_t(64 + rng() % 128);
+        for (auto& v : coarse)
+            v = uint8_t(64 + rng() % 128);
+        for (auto& v : yuyv)
+            v = uint8_t(rng());
+    }
+};
+
+KernelData& kdata() {
+    static KernelData d;
+    return d;
+}
+
+template <bool Simd> void BM_Reduce(benchmark::State& state) {
+    KernelData& d = kdata();
+    auto fn = Simd ? SLDReduceBlock_U8_Simd : SLDReduceBlock_U8_C;
+    for (auto _ : state) {
+        fn(d.fine.data(), kK, kK, kK, 0, 0, d.coarse.data(), kK / 2, kK / 2, kK / 2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Reduce<false>)->Name("BM_Reduce_Plain");
+BENCHMARK(BM_Reduce<true>)->Name("BM_Reduce_Simd");
+
+template <bool Simd, bool Analysis> void BM_Expand(benchmark::State& state) {
+    KernelData& d = kdata();
+    auto fn = Analysis ? (Simd ? SLDAnalysisBlock_U8_Simd : SLDAnalysisBlock_U8_C)
+                       : (Simd ? SLDSynthesisBlock_U8_Simd : SLDSynthesisBlock_U8_C);
+    for (auto _ : state) {
+        fn(d.work.data(), kK, kK, kK, d.coarse.data(), kK / 2, kK / 2, kK / 2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Expand<false, true>)->Name("BM_Analysis_Plain");
+BENCHMARK(BM_Expand<true, true>)->Name("BM_Analysis_Simd");
+BENCHMARK(BM_Expand<false, false>)->Name("BM_Synthesis_Plain");
+BENCHMARK(BM_Expand<true, false>)->Name("BM_Synthesis_Simd");
+
+template <bool Simd> void BM_LumaLoad(benchmark::State& state) {
+    KernelData& d = kdata();
+    auto fn = Simd ? AccessLuminChannel_YUYV_Simd : AccessLuminChannel_YUYV_C;
+    for (auto _ : state) {
+        fn(d.yuyv.data(), 2 * kK, d.work.data(), kK, kK, kK, 1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LumaLoad<false>)->Name("BM_LumaLoad_Plain");
+BENCHMARK(BM_LumaLoad<true>)->Name("BM_LumaLoad_Simd");
+} // namespace
+
+BENCHMARK_MAIN();
