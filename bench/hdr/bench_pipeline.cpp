@@ -90,12 +90,15 @@ ChildResult spawn(const std::string& mode, const std::vector<std::string>& files
     return r;
 }
 
+std::string syntheticDir;
+std::vector<std::string> synthetic;
+
 std::vector<std::string> setFiles(int set) {
-    static std::vector<std::string> synthetic;
     if (set == 1) return benchdata::largestBracketSet();
     if (synthetic.empty()) {
         char dir[] = "/tmp/velmora_hdr_benchXXXXXX";
         if (!mkdtemp(dir)) return {};
+        syntheticDir = dir;
         synthetic = benchdata::writeTwelveMegapixelFiles(dir);
     }
     return synthetic;
@@ -152,5 +155,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const std::string& f : synthetic)
+        std::remove(f.c_str());
+    if (!syntheticDir.empty()) rmdir(syntheticDir.c_str());
     return 0;
 }
