@@ -446,8 +446,9 @@ void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt
                       const uint32_t* qb, int n, int shift, int32_t* v) {
     for (int i = 0; i < n; ++i) {
         const int S = int16_t(uint16_t(sb[i + 8] - sb[i] - st[i + 8] + st[i]));
-        const int Q = int(qb[i + 8] - qb[i] - qt[i + 8] + qt[i]);
-        v[i] = (64 * Q - S * S) >> shift;
+        const uint32_t Q = qb[i + 8] - qb[i] - qt[i + 8] + qt[i];
+        // 32-bit wrapping like the vectorised twin; real windows never come near the limit.
+        v[i] = int32_t(Q * 64u - uint32_t(S * S)) >> shift;
     }
 }
 
