@@ -2,16 +2,18 @@
 #include <QFrame>
 #include <QStringList>
 
-class QButtonGroup;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QListWidgetItem;
+#include <memory>
 
-// The import page: photos are added through the open dialog, a mode is
-// chosen, and Next hands the selected paths to the analysis.
+class QButtonGroup;
+class QModelIndex;
+
+namespace Ui {
+class LxTilesFrame;
+}
+
+// The import page: photos are added through the open dialog and shown in the
+// thumbnail list, a mode is chosen, and Next hands the selected paths to the
+// analysis once their number fits the mode.
 class LxTilesFrame : public QFrame {
     Q_OBJECT
 public:
@@ -19,9 +21,11 @@ public:
     ~LxTilesFrame() override;
 
     void import();
+    // 0 for Bracketing Mode, 1 for Single Photo Mode.
     int mode() const { return m_mode; }
-    QStringList paths() const;
-    // Adds photos as the open dialog would hand them over; returns how many were new.
+    // Adds photos as the open dialog hands them over, skipping paths already
+    // listed (in any letter case) and unsupported files; returns how many
+    // were added.
     int addFiles(const QStringList& files);
 
 signals:
@@ -32,19 +36,14 @@ public slots:
     void on_nextButn_clicked();
     void on_removeTileButn_clicked();
     void onListSelectionChanged(int count);
+    void onListDoubleClicked(const QModelIndex& index);
     void onModeToggled(int id, bool checked);
 
 private:
     void initFrame();
     void showMessage(const QString& text);
 
-    QToolButton* m_selectButton = nullptr;
-    QToolButton* m_removeButton = nullptr;
-    QListWidget* m_list = nullptr;
-    QRadioButton* m_hdrButton = nullptr;
-    QRadioButton* m_fotoButton = nullptr;
-    QLabel* m_noteLabel = nullptr;
-    QPushButton* m_nextButton = nullptr;
+    std::unique_ptr<Ui::LxTilesFrame> ui;
     QButtonGroup* m_modeGroup = nullptr;
     int m_mode = 0;
 };
