@@ -1,0 +1,269 @@
+#include <QtTest>
+
+#include "LxFileController.h"
+#include "LxSettings.h"
+#include "LxThumbsViewer.h"
+#include "LxTilesFrame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+// What the open dialog hands back, and where it was opened.
+QStringList g_answer;
+QString g_openedIn;
+
+int answerOpen(QFileDialog* dialog) {
+    g_openedIn = dialog->directory().absolutePath();
+    QStringList quoted;
+    for (const QString& path : g_answer)
+        quoted << QLatin1Char('"') + path + QLatin1Char('"');
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) return QDialog::Rejected;
+    edit->setText(quoted.join(QLatin1Char(' ')));
+    return QDialog::Accepted;
+}
+
+// Answers the next message box with OK and reports its title and text.
+struct MessageCatcher {
+    QString title;
+    QString text;
+    explicit MessageCatcher(QObject* context) {
+        auto* poll = new QTimer(context);
+        QObject::connect(poll, &QTimer::timeout, context, [this, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            poll->deleteLater();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll->start(10);
+    }
+};
+} // namespace
+
+class TstTilesFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startState();
+    void importSelectsFirstAndRemembersFolder();
+    void duplicateInOtherCaseSkipped();
+    void countMessages_data();
+    void countMessages();
+    void rangeSelectionOrder_data();
+    void rangeSelectionOrder();
+    void doubleClick_data();
+    void doubleClick();
+    void removeEmptiesSelection();
+
+private:
+    void importPhotos(const QStringList& paths);
+    QPoint centreOf(int row) const;
+    void click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QString photo(int i) const { return m_dir.filePath(QStringLiteral("a%1.jpg").arg(i)); }
+    QStringList photos(int count) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LxTilesFrame> m_page;
+    LxThumbsViewer* m_view = nullptr;
+    QPushButton* m_next = nullptr;
+    QToolButton* m_remove = nullptr;
+};
+
+void TstTilesFrame::initTestCase() {
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora HDR"));
+    QVERIFY(m_dir.isValid());
+    for (int i = 0; i < 6; ++i) {
+        QImage image(48, 32, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 50, 200, 200));
+        QVERIFY(image.save(photo(i)));
+    }
+    LxFileController::setDialogHook(answerOpen);
+}
+
+void TstTilesFrame::init() {
+    m_page = std::make_unique<LxTilesFrame>();
+    m_page->resize(856, 480);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_view = m_page->findChild<LxThumbsViewer*>(QStringLiteral("tileListView"));
+    m_next = m_page->findChild<QPushButton*>(QStringLiteral("nextButn"));
+    m_remove = m_page->findChild<QToolButton*>(QStringLiteral("removeTileButn"));
+    QVERIFY(m_view && m_next && m_remove);
+}
+
+void TstTilesFrame::cleanup() {
+    m_page.reset();
+}
+
+QStringList TstTilesFrame::photos(int count) const {
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result << photo(i);
+    return result;
+}
+
+void TstTilesFrame::importPhotos(const QStringList& paths) {
+    g_answer = paths;
+    m_page->import();
+}
+
+QPoint TstTilesFrame::centreOf(int row) const {
+    return m_view->visualRect(m_view->model()->index(row, 0)).center();
+}
+
+void TstTilesFrame::click(int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, modifiers, centreOf(row));
+}
+
+void TstTilesFrame::startState() {
+    QCOMPARE(m_page->mode(), 0);
+    QVERIFY(m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->isChecked());
+    QVERIFY(!m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->isChecked());
+    QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("noteLabel"))->text(),
+             QStringLiteral(
+                 "Bracketing Mode.\r\nPlease select 3 or more photos with different exposures."));
+    QVERIFY(!m_next->isEnabled());
+    QVERIFY(!m_remove->isEnabled());
+    QCOMPARE(m_view->model()->rowCount(), 0);
+    QCOMPARE(m_view->viewMode(), QListView::IconMode);
+
+    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    QCOMPARE(m_page->mode(), 1);
+    QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("noteLabel"))->text(),
+             QStringLiteral("Single photo mode."));
+}
+
+void TstTilesFrame::importSelectsFirstAndRemembersFolder() {
+    // An unsupported file in the hand-over is skipped without a word.
+    importPhotos(photos(5) << m_dir.filePath(QStringLiteral("notes.txt")));
+    QCOMPARE(m_view->getAllThumbnails(false).size(), 5);
+    const auto selected = m_view->getSelectedThumbs();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->path(), photo(0));
+    QVERIFY(m_next->isEnabled());
+    QVERIFY(m_remove->isEnabled());
+    QCOMPARE(QFileInfo(LxSettings::defaultSettings()->lastOpenTileDir()).absoluteFilePath(),
+             QFileInfo(m_dir.path()).absoluteFilePath());
+
+    // The next import opens there; the first photo stays the only selected one.
+    importPhotos({photo(5)});
+    QCOMPARE(g_openedIn, QFileInfo(m_dir.path()).absoluteFilePath());
+    QCOMPARE(m_view->getAllThumbnails(false).size(), 6);
+    QCOMPARE(m_view->getSelectedThumbs().size(), 1);
+}
+
+void TstTilesFrame::duplicateInOtherCaseSkipped() {
+    importPhotos(photos(3));
+    const QString shouted = QFileInfo(photo(1)).path() + QStringLiteral("/A1.JPG");
+    importPhotos({shouted, photo(3), photo(2)});
+    QStringList paths;
+    for (const auto& item : m_view->getAllThumbnails(false))
+        paths << item->path();
+    QCOMPARE(paths, photos(4));
+}
+
+void TstTilesFrame::countMessages_data() {
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("single mode, two photos")
+        << true << "For Single photo mode, you only need select one photo.";
+    QTest::newRow("bracketing mode, two photos")
+        << false
+        << "For Bracketing mode, you need select at least 3 photos with different "
+           "exposures.";
+}
+
+void TstTilesFrame::countMessages() {
+    QFETCH(bool, single);
+    QFETCH(QString, message);
+    importPhotos(photos(5));
+    if (single) m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    click(1);
+    click(3, Qt::ControlModifier);
+    QCOMPARE(m_view->getSelectedThumbs().size(), 2);
+    QSignalSpy chosen(m_page.get(), &LxTilesFrame::imageSelected);
+    MessageCatcher catcher(m_page.get());
+    QTest::mouseClick(m_next, Qt::LeftButton);
+    QCOMPARE(catcher.text, message);
+    QCOMPARE(catcher.title, QStringLiteral("Velmora HDR"));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(m_view->getSelectedThumbs().size(), 2);
+}
+
+void TstTilesFrame::rangeSelectionOrder_data() {
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("shiftClicked");
+    QTest::newRow("downward") << 1 << 3;
+    QTest::newRow("upward") << 3 << 1;
+}
+
+void TstTilesFrame::rangeSelectionOrder() {
+    QFETCH(int, anchor);
+    QFETCH(int, shiftClicked);
+    importPhotos(photos(5));
+    click(anchor);
+    click(shiftClicked, Qt::ShiftModifier);
+    QSignalSpy chosen(m_page.get(), &LxTilesFrame::imageSelected);
+    QTest::mouseClick(m_next, Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().toStringList(), (QStringList{photo(3), photo(2), photo(1)}));
+}
+
+void TstTilesFrame::doubleClick_data() {
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("single photo mode starts with that photo") << true << QStringList{photo(2)};
+    QTest::newRow("bracketing mode starts nothing") << false << QStringList();
+}
+
+void TstTilesFrame::doubleClick() {
+    QFETCH(bool, single);
+    QFETCH(QStringList, expected);
+    importPhotos(photos(5));
+    if (single) m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    m_view->selectAll();
+    QSignalSpy chosen(m_page.get(), &LxTilesFrame::imageSelected);
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(2));
+    if (expected.isEmpty()) {
+        QCOMPARE(chosen.count(), 0);
+    } else {
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toStringList(), expected);
+    }
+}
+
+void TstTilesFrame::removeEmptiesSelection() {
+    importPhotos(photos(5));
+    click(0);
+    click(2, Qt::ShiftModifier);
+    QTest::mouseClick(m_remove, Qt::LeftButton);
+    QStringList paths;
+    for (const auto& item : m_view->getAllThumbnails(false))
+        paths << item->path();
+    QCOMPARE(paths, (QStringList{photo(3), photo(4)}));
+    QVERIFY(m_view->getSelectedThumbs().isEmpty());
+    QVERIFY(!m_next->isEnabled());
+    QVERIFY(!m_remove->isEnabled());
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale::c());
+    TstTilesFrame test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tilesframe.moc"
