@@ -129,13 +129,16 @@ inline void vsum(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c,
                          _mm_slli_epi16(_mm_srli_epi16(b, 8), 1));
 }
 
-// Eight reduced samples whose centres are columns c, c + 2, ..., c + 14 (needs c - 1 .. c + 15).
-inline __m128i reduce8(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c) {
-    __m128i le, ce, dummy, ri;
-    vsum(r0, r1, r2, c - 1, &le, &ce); // evens from c - 1: left neighbours, odds: centres
-    vsum(r0, r1, r2, c, &dummy, &ri);  // odds from c: right neighbours
-    __m128i s = _mm_add_epi16(_mm_add_epi16(le, ri), _mm_slli_epi16(ce, 1));
+// Eight reduced samples from the vertical sums of their centres (ce), right neighbours (ri) and
+// left neighbours (le), 16-bit lanes.
+inline __m128i reduce8(__m128i le, __m128i ce, __m128i ri) {
+    const __m128i s = _mm_add_epi16(_mm_add_epi16(le, ri), _mm_slli_epi16(ce, 1));
     return _mm_srli_epi16(_mm_add_epi16(s, _mm_set1_epi16(8)), 4);
+}
+
+// Left neighbours: the odd sums shifted up one lane, lane 0 taking the last odd sum before.
+inline __m128i leftOf(__m128i odd, __m128i prevOdd) {
+    return _mm_or_si128(_mm_slli_si128(odd, 2), _mm_srli_si128(prevOdd, 14));
 }
 
 // Floor average of unsigned bytes.
@@ -218,10 +221,21 @@ void SLDReduceBlock_U8_Simd(const uint8_t* src, int srcPitch, int srcW, int srcH
         uint8_t* d = dst + size_t(y) * dstPitch;
         int x = xa < dstW ? xa : dstW;
         reduceRowC(r0, r1, r2, srcW, sx0, d, 0, x);
-        for (; x + 16 <= dstW && sx0 + 2 * x + 31 < srcW; x += 16) {
-            const int c = sx0 + 2 * x;
-            const __m128i lo = reduce8(r0, r1, r2, c), hi = reduce8(r0, r1, r2, c + 16);
-            store16(d + x, _mm_packus_epi16(lo, hi));
+        if (x + 16 <= dstW && sx0 + 2 * x + 31 < srcW) {
+            // The odd sum left of the first centre starts the carry from chunk to chunk.
+            __m128i prev = _mm_insert_epi16(
+                _mm_setzero_si128(),
+                r0[sx0 + 2 * x - 1] + 2 * r1[sx0 + 2 * x - 1] + r2[sx0 + 2 * x - 1], 7);
+            for (; x + 16 <= dstW && sx0 + 2 * x + 31 < srcW; x += 16) {
+                const int c = sx0 + 2 * x;
+                __m128i e0, o0, e1, o1;
+                vsum(r0, r1, r2, c, &e0, &o0);
+                vsum(r0, r1, r2, c + 16, &e1, &o1);
+                const __m128i lo = reduce8(leftOf(o0, prev), e0, o0);
+                const __m128i hi = reduce8(leftOf(o1, o0), e1, o1);
+                store16(d + x, _mm_packus_epi16(lo, hi));
+                prev = o1;
+            }
         }
         reduceRowC(r0, r1, r2, srcW, sx0, d, x, dstW);
     }

@@ -59,11 +59,17 @@ void countRows(SLDLVTable* lv, const SLDChannelBlock* D, const SLDChannelBlock* 
         SLDVarianceRow_Simd(s->sum + top, s->sum + bottom, s->sq + top, s->sq + bottom, n, shift,
                             s->rowVar);
         const uint8_t* yrow = B_At(Y, 0, iclamp((y >> ys) - ry0, 0, Y->height - 1));
-        for (int i = 0; i < n; ++i) {
-            const int L = yrow[iclamp(((a.xa + i) >> xs) - rx0, 0, ymax)] >> lumShift;
-            const int vi = v[i];
-            uint32_t* bin = vi < maxV ? counts + (L << varBits) + vi : &trash;
-            ++*bin;
+        // Runs of 2^xs pixels share one reference sample.
+        for (int x0 = a.xa; x0 < a.xb;) {
+            const int x1 = imin(a.xb, ((x0 >> xs) + 1) << xs);
+            const int L = yrow[iclamp((x0 >> xs) - rx0, 0, ymax)] >> lumShift;
+            uint32_t* const base = counts + (L << varBits);
+            for (int i = x0 - a.xa; i < x1 - a.xa; ++i) {
+                const int vi = v[i];
+                uint32_t* bin = vi < maxV ? base + vi : &trash;
+                ++*bin;
+            }
+            x0 = x1;
         }
     }
 }
