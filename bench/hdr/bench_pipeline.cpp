@@ -33,10 +33,13 @@ int runOurs(const std::vector<std::string>& files) {
     QList<QString> paths;
     for (const std::string& f : files)
         paths << QString::fromStdString(f);
-    QList<QImage> images;
-    LxHDREngineController* c = LxHDREngineController::globalInstance();
-    const int code = c->beginAnalyse(paths, images);
-    const QImage out = code == LxHDRSuccess ? c->tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f) : QImage();
+    // The same road as the application: the analysis thread, start to report.
+    LxHDRThread thread(LxHDREngineController::globalInstance(), paths);
+    QImage out;
+    QObject::connect(&thread, &LxHDRThread::threadFinished,
+                     [&out](QImage, QImage after, int) { out = after; });
+    thread.start();
+    thread.wait();
     return out.isNull() ? 1 : 0;
 }
 

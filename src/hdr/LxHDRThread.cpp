@@ -1,6 +1,7 @@
 #include "LxHDRThread.h"
 
 #include "LxHDREngineController.h"
+#include "LxHeapReuse.h"
 
 #include <exception>
 
@@ -13,6 +14,7 @@ void LxHDRThread::run() {
     // An exception must never leave the worker: OpenCV and allocation
     // failures become an ordinary "cannot create HDR" result.
     try {
+        LxHeapReuse heapReuse;
         QList<QImage> images;
         code = controller->beginAnalyse(files, images);
         if (code == LxHDRSuccess) {
