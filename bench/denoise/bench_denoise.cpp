@@ -205,6 +205,20 @@ template <bool Simd> void BM_LumaLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LumaLoad<false>)->Name("BM_LumaLoad_Plain");
 BENCHMARK(BM_LumaLoad<true>)->Name("BM_LumaLoad_Simd");
+
+template <bool Simd> void BM_YuyvLoad(benchmark::State& state) {
+    KernelData& d = kdata();
+    auto fn = Simd ? AccessChannel_YC1YC2 : AccessChannel_YC1YC2_C;
+    uint8_t* u = d.coarse.data();
+    uint8_t* v = d.coarse.data() + kK / 4;
+    for (auto _ : state) {
+        fn(d.yuyv.data(), 2 * kK, 0, 0, d.work.data(), kK, u, kK / 2, v, kK / 2, kK / 2, kK, 1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_YuyvLoad<false>)->Name("BM_YuyvLoad_Plain");
+BENCHMARK(BM_YuyvLoad<true>)->Name("BM_YuyvLoad_Simd");
+
 } // namespace
 
 BENCHMARK_MAIN();

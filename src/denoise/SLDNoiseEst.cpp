@@ -4,9 +4,6 @@
 #include "SLDThreads.h"
 
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 inline int imax(int a, int b) {
@@ -56,8 +53,8 @@ void countRows(SLDLVTable* lv, const SLDChannelBlock* D, const SLDChannelBlock* 
     uint32_t trash = 0; // out-of-range variances count here, keeping the loop free of branches
     for (int y = a.ya; y < a.yb; ++y) {
         const long top = long(y - a.ya) * ip, bottom = top + 8L * ip;
-        SLDVarianceRow_Simd(s->sum + top, s->sum + bottom, s->sq + top, s->sq + bottom, n, shift,
-                            s->rowVar);
+        SLDVarianceRow(s->sum + top, s->sum + bottom, s->sq + top, s->sq + bottom, n, shift,
+                       s->rowVar);
         const uint8_t* yrow = B_At(Y, 0, iclamp((y >> ys) - ry0, 0, Y->height - 1));
         // Runs of 2^xs pixels share one reference sample.
         for (int x0 = a.xa; x0 < a.xb;) {
@@ -448,8 +445,8 @@ int SLDNS_CreateFromImage(SLDImgNoiseConfig* config, const SLDImg* img, int lumL
     return SLDEstImgNoiseConfig(config, img);
 }
 
-void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
-                      const uint32_t* qb, int n, int shift, int32_t* v) {
+void SLDVarianceRow(const uint16_t* st, const uint16_t* sb, const uint32_t* qt, const uint32_t* qb,
+                    int n, int shift, int32_t* v) {
     for (int i = 0; i < n; ++i) {
         const int S = int16_t(uint16_t(sb[i + 8] - sb[i] - st[i + 8] + st[i]));
         const uint32_t Q = qb[i + 8] - qb[i] - qt[i + 8] + qt[i];
@@ -457,41 +454,3 @@ void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt
         v[i] = int32_t(Q * 64u - uint32_t(S * S)) >> shift;
     }
 }
-
-#if defined(__SSE2__)
-namespace {
-inline __m128i ld(const void* p) {
-    return _mm_loadu_si128(static_cast<const __m128i*>(p));
-}
-
-// Window sums of squares of four pixels.
-inline __m128i windowQ(const uint32_t* qt, const uint32_t* qb, int i) {
-    const __m128i a = _mm_sub_epi32(ld(qb + i + 8), ld(qb + i));
-    return _mm_add_epi32(_mm_sub_epi32(a, ld(qt + i + 8)), ld(qt + i));
-}
-} // namespace
-
-void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
-                         const uint32_t* qb, int n, int shift, int32_t* v) {
-    const __m128i cnt = _mm_cvtsi32_si128(shift);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128i s = _mm_add_epi16(
-            _mm_sub_epi16(_mm_sub_epi16(ld(sb + i + 8), ld(sb + i)), ld(st + i + 8)), ld(st + i));
-        const __m128i lo = _mm_mullo_epi16(s, s), hi = _mm_mulhi_epi16(s, s);
-        const __m128i s2a = _mm_unpacklo_epi16(lo, hi), s2b = _mm_unpackhi_epi16(lo, hi);
-        const __m128i qa = _mm_slli_epi32(windowQ(qt, qb, i), 6);
-        const __m128i qb4 = _mm_slli_epi32(windowQ(qt, qb, i + 4), 6);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i),
-                         _mm_sra_epi32(_mm_sub_epi32(qa, s2a), cnt));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i + 4),
-                         _mm_sra_epi32(_mm_sub_epi32(qb4, s2b), cnt));
-    }
-    SLDVarianceRow_C(st + i, sb + i, qt + i, qb + i, n - i, shift, v + i);
-}
-#else
-void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
-                         const uint32_t* qb, int n, int shift, int32_t* v) {
-    SLDVarianceRow_C(st, sb, qt, qb, n, shift, v);
-}
-#endif

@@ -39,12 +39,11 @@ void SLDIntegral(const uint8_t* src, int pitch, int w, int h, int isSigned, uint
 
 // Variance bins of n consecutive pixels of one integral-image row pair: st/qt is the row of
 // the window's top edge, sb/qb that of its bottom edge (8 rows below); pixel i uses columns i
-// and i + 8. v[i] = (64 Q - S^2) >> shift, S taken as a signed 16-bit window sum. Plain routine
-// and vectorised twin (SSE2, else the plain one) give identical values.
-void SLDVarianceRow_C(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
-                      const uint32_t* qb, int n, int shift, int32_t* v);
-void SLDVarianceRow_Simd(const uint16_t* st, const uint16_t* sb, const uint32_t* qt,
-                         const uint32_t* qb, int n, int shift, int32_t* v);
+// and i + 8. v[i] = (64 Q - S^2) >> shift, S taken as a signed 16-bit window sum, in 32-bit
+// wrapping arithmetic. A loop the compiler vectorises on its own (a hand-written SSE2 version
+// measured slower), so it has no separate twin.
+void SLDVarianceRow(const uint16_t* st, const uint16_t* sb, const uint32_t* qt, const uint32_t* qb,
+                    int n, int shift, int32_t* v);
 
 // Working memory the estimate needs for integral images of tiles up to tileW x tileH.
 struct SLDNoiseEstScratch {

@@ -4,7 +4,6 @@
 #include "SLDChannelAccess.h"
 #include "SLDKernels.h"
 #include "SLDMem.h"
-#include "SLDNoiseEst.h"
 #include "testutil.h"
 
 #include <QtTest>
@@ -179,30 +178,6 @@ void TstPyramid::yuyvAccessTwinsAgree() {
             AccessChannel_YC1YC2(img2.p, pitch, x, y, ys.p, ys.pitch, us.p, us.pitch, vs.p,
                                  vs.pitch, w, h, 0);
             QVERIFY(img.mem == img2.mem);
-        }
-    }
-}
-
-// Variance bins of the noise estimate: vectorised and plain agree on random integral rows
-// (wrapping sums included).
-void TstPyramid::varianceTwinsAgree() {
-    std::mt19937 rng(21);
-    for (int n : {1, 7, 8, 9, 64, 203}) {
-        std::vector<uint16_t> st(size_t(n) + 9), sb(size_t(n) + 9);
-        std::vector<uint32_t> qt(size_t(n) + 9), qb(size_t(n) + 9);
-        for (auto& v : st)
-            v = uint16_t(rng());
-        for (auto& v : sb)
-            v = uint16_t(rng());
-        for (auto& v : qt)
-            v = rng();
-        for (auto& v : qb)
-            v = rng();
-        for (int shift : {0, 9, 12, 15}) {
-            std::vector<int32_t> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
-            SLDVarianceRow_C(st.data(), sb.data(), qt.data(), qb.data(), n, shift, a.data());
-            SLDVarianceRow_Simd(st.data(), sb.data(), qt.data(), qb.data(), n, shift, b.data());
-            QVERIFY(a == b);
         }
     }
 }

@@ -10,7 +10,6 @@ private slots:
     void twinsAgree();
     void lumAccessTwinsAgree();
     void yuyvAccessTwinsAgree();
-    void varianceTwinsAgree();
     void channelRoundTrip_data();
     void channelRoundTrip();
     void lumOnlyLeavesChroma_data();
