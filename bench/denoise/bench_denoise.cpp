@@ -124,6 +124,34 @@ void BM_LaplacianTiled(benchmark::State& state) {
 }
 BENCHMARK(BM_LaplacianTiled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Per-core view of the same pair: OpenCV on one thread, the tiles one after another.
+void BM_CvBuildPyramid4_OneThread(benchmark::State& state) {
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    BM_CvBuildPyramid4(state);
+    cv::setNumThreads(threads);
+}
+BENCHMARK(BM_CvBuildPyramid4_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LaplacianTiled_OneThread(benchmark::State& state) {
+    Frame& f = frame();
+    cv::Mat outMat = f.luma.clone();
+    const SLDImg in = lumaPlane(f.luma.data);
+    SLDImg out = lumaPlane(outMat.data);
+    const uint8_t kinds[4] = {0x22, 0x22, 0x20, 0x20};
+    int tw, th;
+    SLDGetBlockStep(kW, kH, 4, 4, 3, kinds, kinds, SLD_FMT_YUYV, &tw, &th);
+    for (auto _ : state) {
+        for (int y = 0; y < kH; y += th) {
+            for (int x = 0; x < kW; x += tw) {
+                TileJob j{&in, &out, x, y, std::min(tw, kW - x), std::min(th, kH - y), 0};
+                runTile(&j);
+            }
+        }
+    }
+}
+BENCHMARK(BM_LaplacianTiled_OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_CvIntegralPlusPyramid(benchmark::State& state) {
     const cv::Mat& y = frame().luma;
     cv::Mat sum, sqsum;

@@ -119,6 +119,7 @@ bool knownFormat(uint32_t f) {
 int IPB_UpdateBlock(SLDImgPyramid* ip, const SLDImg* img, int load) {
     if (!ip || !img || ip->channels < 1) return SLD_ERR_ARG;
     if (!knownFormat(img->format)) return SLD_ERR_FORMAT;
+    if (img->format != ip->format) return SLD_ERR_ARG;
     const SLDChannelBlock* y = &ip->pyd[0].G[0];
     if (!y->data || y->imgW > img->width || y->imgH > img->height) return SLD_ERR_ARG;
     int rc;

@@ -28,14 +28,13 @@ void yuyvRow(uint8_t* row, uint8_t* Y, uint8_t* U, uint8_t* V, int w, int load) 
         }
     }
     if (w & 1) {
+        // A half pair at the end of an odd row: its V byte lies beyond the row and its chroma
+        // beyond the chroma image (which the pyramid mirror-fills), so only Y0 moves.
         uint8_t* g = row + 4 * pairs;
-        if (load) {
+        if (load)
             Y[w - 1] = g[0];
-            if (U) U[pairs] = g[1], V[pairs] = g[3];
-        } else {
+        else
             g[0] = Y[w - 1];
-            if (U) g[1] = U[pairs], g[3] = V[pairs];
-        }
     }
 }
 
@@ -150,11 +149,15 @@ int AccessChannel_C1YC2Y(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, i
             else
                 *ys = *yr;
             ++yr;
-            if (i & 1) continue;
-            if (load)
-                ur[i >> 1] = g[0], vr[i >> 1] = g[2];
-            else
-                g[0] = ur[i >> 1], g[2] = vr[i >> 1];
+            // A half pair at the end of an odd row has no V byte: only its Y moves.
+            if ((i & 1) || i + 1 == w) continue;
+            if (load) {
+                ur[i >> 1] = g[0];
+                vr[i >> 1] = g[2];
+            } else {
+                g[0] = ur[i >> 1];
+                g[2] = vr[i >> 1];
+            }
         }
     }
     return SLD_OK;

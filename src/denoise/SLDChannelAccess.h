@@ -9,7 +9,8 @@
 // vertically subsampled). Return 0, or -2 for bad arguments.
 
 // Packed Y0 U Y1 V. Chroma is read from even rows only; on store odd rows get the chroma of
-// the even row above. x must be even; an odd w or h is finished as a half pair.
+// the even row above. x must be even; an odd h ends on an even row, an odd w in a half pair of
+// which only Y moves (its chroma lies beyond the chroma image).
 // AccessChannel_YC1YC2 moves 16 pixels per step with SSE2; _C is its plain twin.
 int AccessChannel_YC1YC2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
                          uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);
@@ -18,7 +19,8 @@ int AccessChannel_YC1YC2_C(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y,
 // Packed Y U V, three bytes per pixel.
 int AccessChannel_YC1C2(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
                         uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);
-// Packed U Y0 V Y1; chroma half width, full height. x must be even.
+// Packed U Y0 V Y1; chroma half width, full height. x must be even; as above, only Y moves
+// in a half pair at the end of an odd w.
 int AccessChannel_C1YC2Y(uint8_t* img, int imgPitch, int x, int y, uint8_t* Y, int yPitch,
                          uint8_t* U, int uPitch, uint8_t* V, int vPitch, int w, int h, int load);
 // Interleaved 4:2:0 chroma plane: byte pairs split into C1 and C2 (joined on store). The region

@@ -182,6 +182,30 @@ void TstPyramid::yuyvAccessTwinsAgree() {
     }
 }
 
+// An odd region width ends in half a pixel pair: nothing past the region's last byte moves.
+void TstPyramid::oddWidthStaysInsideRow() {
+    const int w = 7, h = 2, rowBytes = 2 * w, pitch = rowBytes + 4;
+    for (bool uyvy : {false, true}) {
+        std::vector<uint8_t> img(size_t(pitch) * h, 0xEE);
+        for (int r = 0; r < h; ++r)
+            std::fill_n(img.begin() + r * pitch, rowBytes, uint8_t(r + 1));
+        uint8_t Y[2 * 8], U[2 * 4], V[2 * 4];
+        auto move = [&](int load) {
+            return uyvy
+                       ? AccessChannel_C1YC2Y(img.data(), pitch, 0, 0, Y, 8, U, 4, V, 4, w, h, load)
+                       : AccessChannel_YC1YC2(img.data(), pitch, 0, 0, Y, 8, U, 4, V, 4, w, h,
+                                              load);
+        };
+        QCOMPARE(move(1), 0);
+        std::memset(Y, 0x11, sizeof(Y)), std::memset(U, 0x22, sizeof(U)),
+            std::memset(V, 0x33, sizeof(V));
+        QCOMPARE(move(0), 0);
+        for (int r = 0; r < h; ++r)
+            for (int b = rowBytes; b < pitch; ++b)
+                QCOMPARE(int(img[size_t(r) * pitch + b]), 0xEE);
+    }
+}
+
 void TstPyramid::channelRoundTrip_data() {
     QTest::addColumn<uint32_t>("format");
     QTest::newRow("Y0 U Y1 V") << uint32_t(SLD_FMT_YUYV);

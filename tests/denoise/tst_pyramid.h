@@ -10,6 +10,7 @@ private slots:
     void twinsAgree();
     void lumAccessTwinsAgree();
     void yuyvAccessTwinsAgree();
+    void oddWidthStaysInsideRow();
     void channelRoundTrip_data();
     void channelRoundTrip();
     void lumOnlyLeavesChroma_data();
