@@ -3,7 +3,7 @@
 #include "SLDChannelAccess.h"
 #include "SLDKernels.h"
 #include "SLDMem.h"
-#include "SLDThreads.h"
+#include "SLDStatus.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Loading and storing the channels of a tile (IPB_UpdateBlock).
 #include "SLDBlock.h"
 #include "SLDChannelAccess.h"
-#include "SLDThreads.h"
+#include "SLDStatus.h"
 
 namespace {
 inline int imax(int a, int b) {

@@ -1,6 +1,6 @@
 #include "SLDChannelAccess.h"
 
-#include "SLDThreads.h"
+#include "SLDStatus.h"
 
 #include <cstring>
 #if defined(__SSE2__)

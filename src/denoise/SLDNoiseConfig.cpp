@@ -1,7 +1,7 @@
 #include "SLDNoiseConfig.h"
 
 #include "SLDMem.h"
-#include "SLDThreads.h"
+#include "SLDStatus.h"
 
 #include <cstring>
 

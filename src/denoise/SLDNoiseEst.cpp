@@ -1,6 +1,7 @@
 #include "SLDNoiseEst.h"
 
 #include "SLDMem.h"
+#include "SLDStatus.h"
 #include "SLDThreads.h"
 
 #include <cstring>

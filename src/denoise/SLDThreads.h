@@ -1,16 +1,9 @@
 #pragma once
+#include "SLDStatus.h"
+
 #include <atomic>
 #include <cstdint>
 #include <pthread.h>
-
-// Status codes shared by the denoiser.
-enum {
-    SLD_OK = 0,
-    SLD_ERR_FAIL = -1,
-    SLD_ERR_ARG = -2,
-    SLD_ERR_FORMAT = -101,
-    SLD_ERR_MEMORY = -201,
-};
 
 // Auto-reset event: a signal given while no one waits stays set until the next wait.
 struct SLDEvent {
