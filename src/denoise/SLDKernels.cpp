@@ -1,92 +1,19 @@
 #include "SLDKernels.h"
 
+#include "SLDKernelsRow.h"
+
 #include <cstddef>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-namespace {
-// Neighbour index with reflection about the edge sample.
-inline int reflectLow(int i) {
-    return i < 0 ? -i : i;
-}
-inline int reflectHigh(int i, int n) {
-    return i >= n ? 2 * n - 2 - i : i;
-}
-inline int neighbour(int i, int n) {
-    const int r = reflectHigh(reflectLow(i), n);
-    return r < 0 ? 0 : (r >= n ? n - 1 : r);
-}
-
-inline int floorHalf(int a, int b) {
-    return (a + b) >> 1;
-}
-
-inline int clampS8(int v) {
-    return v < -128 ? -128 : (v > 127 ? 127 : v);
-}
-inline int clampU8(int v) {
-    return v < 0 ? 0 : (v > 255 ? 255 : v);
-}
-
-// Reduce of one output sample at source centre (cx, cy) given the three source rows.
-inline uint8_t reduceAt(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int cx, int srcW) {
-    const int l = neighbour(cx - 1, srcW), r = neighbour(cx + 1, srcW);
-    const int vl = r0[l] + 2 * r1[l] + r2[l];
-    const int vc = r0[cx] + 2 * r1[cx] + r2[cx];
-    const int vr = r0[r] + 2 * r1[r] + r2[r];
-    return uint8_t((vl + 2 * vc + vr + 8) >> 4);
-}
-
-// Plain reduce of output columns [x0, x1) of one row.
-void reduceRowC(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int srcW, int sx0,
-                uint8_t* d, int x0, int x1) {
-    for (int x = x0; x < x1; ++x)
-        d[x] = reduceAt(r0, r1, r2, sx0 + 2 * x, srcW);
-}
-
-// Expanded sample i of a coarse row (floor halves, repeat at the end).
-inline int expandAt(const uint8_t* c, int cw, int i) {
-    const int x = i >> 1;
-    if (!(i & 1)) return c[x];
-    return floorHalf(c[x], c[x + 1 < cw ? x + 1 : x]);
-}
-
-// Coarse rows under fine row j: the row itself and the next (repeated at the end).
-inline void coarseRows(const uint8_t* coarse, int pitch, int ch, int j, const uint8_t** a,
-                       const uint8_t** b) {
-    const int y = j >> 1;
-    *a = coarse + size_t(y) * pitch;
-    *b = (j & 1) ? coarse + size_t(y + 1 < ch ? y + 1 : y) * pitch : *a;
-}
-
-// Expanded value of fine (i, j) from the two coarse rows of its row.
-inline int expand2(const uint8_t* a, const uint8_t* b, int cw, int i) {
-    if (a == b) return expandAt(a, cw, i);
-    const int x = i >> 1, x1 = x + 1 < cw ? x + 1 : x;
-    const int v0 = floorHalf(a[x], b[x]);
-    if (!(i & 1)) return v0;
-    return floorHalf(v0, floorHalf(a[x1], b[x1]));
-}
-
-void analysisRowC(uint8_t* f, const uint8_t* a, const uint8_t* b, int cw, int i0, int i1) {
-    for (int i = i0; i < i1; ++i)
-        f[i] = uint8_t(int8_t(clampS8(int(f[i]) - expand2(a, b, cw, i))));
-}
-
-void synthesisRowC(uint8_t* f, const uint8_t* a, const uint8_t* b, int cw, int i0, int i1) {
-    for (int i = i0; i < i1; ++i)
-        f[i] = uint8_t(clampU8(int(int8_t(f[i])) + expand2(a, b, cw, i)));
-}
-} // namespace
+using namespace sldrow;
 
 void SLDReduceBlock_U8_C(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
                          uint8_t* dst, int dstPitch, int dstW, int dstH) {
     for (int y = 0; y < dstH; ++y) {
-        const int cy = sy0 + 2 * y;
-        const uint8_t* r0 = src + size_t(neighbour(cy - 1, srcH)) * srcPitch;
-        const uint8_t* r1 = src + size_t(cy) * srcPitch;
-        const uint8_t* r2 = src + size_t(neighbour(cy + 1, srcH)) * srcPitch;
+        const uint8_t *r0, *r1, *r2;
+        reduceRows(src, srcPitch, srcH, sy0, y, &r0, &r1, &r2);
         reduceRowC(r0, r1, r2, srcW, sx0, dst + size_t(y) * dstPitch, 0, dstW);
     }
 }
@@ -209,15 +136,13 @@ void expandBlockSse2(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t
 }
 } // namespace
 
-void SLDReduceBlock_U8_Simd(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
+void SLDReduceBlock_U8_Sse2(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
                             uint8_t* dst, int dstPitch, int dstW, int dstH) {
     // Output columns whose whole 3-column footprint and 16-byte loads stay inside the row.
     const int xa = sx0 > 0 ? 0 : 1;
     for (int y = 0; y < dstH; ++y) {
-        const int cy = sy0 + 2 * y;
-        const uint8_t* r0 = src + size_t(neighbour(cy - 1, srcH)) * srcPitch;
-        const uint8_t* r1 = src + size_t(cy) * srcPitch;
-        const uint8_t* r2 = src + size_t(neighbour(cy + 1, srcH)) * srcPitch;
+        const uint8_t *r0, *r1, *r2;
+        reduceRows(src, srcPitch, srcH, sy0, y, &r0, &r1, &r2);
         uint8_t* d = dst + size_t(y) * dstPitch;
         int x = xa < dstW ? xa : dstW;
         reduceRowC(r0, r1, r2, srcW, sx0, d, 0, x);
@@ -241,26 +166,58 @@ void SLDReduceBlock_U8_Simd(const uint8_t* src, int srcPitch, int srcW, int srcH
     }
 }
 
-void SLDAnalysisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+void SLDAnalysisBlock_U8_Sse2(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
                               int coarsePitch, int cw, int ch) {
     expandBlockSse2<true>(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
 }
 
-void SLDSynthesisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+void SLDSynthesisBlock_U8_Sse2(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
                                int coarsePitch, int cw, int ch) {
     expandBlockSse2<false>(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
 }
 #else
-void SLDReduceBlock_U8_Simd(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
+void SLDReduceBlock_U8_Sse2(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
                             uint8_t* dst, int dstPitch, int dstW, int dstH) {
     SLDReduceBlock_U8_C(src, srcPitch, srcW, srcH, sx0, sy0, dst, dstPitch, dstW, dstH);
 }
-void SLDAnalysisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+void SLDAnalysisBlock_U8_Sse2(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
                               int coarsePitch, int cw, int ch) {
     SLDAnalysisBlock_U8_C(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
 }
-void SLDSynthesisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+void SLDSynthesisBlock_U8_Sse2(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
                                int coarsePitch, int cw, int ch) {
     SLDSynthesisBlock_U8_C(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
 }
 #endif
+
+// Run-time choice of the twin: the library is built for the baseline CPU, so the AVX2 twin is
+// compiled for its own functions only and taken when the CPU reports it.
+int SLDCpuHasAvx2() {
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+    static const int has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? 1 : 0;
+    }();
+    return has;
+#else
+    return 0;
+#endif
+}
+
+void SLDReduceBlock_U8_Simd(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0, int sy0,
+                            uint8_t* dst, int dstPitch, int dstW, int dstH) {
+    static const auto fn = SLDCpuHasAvx2() ? SLDReduceBlock_U8_Avx2 : SLDReduceBlock_U8_Sse2;
+    fn(src, srcPitch, srcW, srcH, sx0, sy0, dst, dstPitch, dstW, dstH);
+}
+
+void SLDAnalysisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+                              int coarsePitch, int cw, int ch) {
+    static const auto fn = SLDCpuHasAvx2() ? SLDAnalysisBlock_U8_Avx2 : SLDAnalysisBlock_U8_Sse2;
+    fn(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
+}
+
+void SLDSynthesisBlock_U8_Simd(uint8_t* fine, int finePitch, int fw, int fh, const uint8_t* coarse,
+                               int coarsePitch, int cw, int ch) {
+    static const auto fn = SLDCpuHasAvx2() ? SLDSynthesisBlock_U8_Avx2 : SLDSynthesisBlock_U8_Sse2;
+    fn(fine, finePitch, fw, fh, coarse, coarsePitch, cw, ch);
+}

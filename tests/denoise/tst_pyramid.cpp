@@ -143,6 +143,63 @@ void TstPyramid::twinsAgree() {
     }
 }
 
+namespace {
+typedef void (*ReduceFn)(const uint8_t*, int, int, int, int, int, uint8_t*, int, int, int);
+typedef void (*ExpandFn)(uint8_t*, int, int, int, const uint8_t*, int, int, int);
+struct Twin {
+    const char* name;
+    ReduceFn reduce;
+    ExpandFn analysis, synthesis;
+};
+const Twin kTwins[] = {
+    {"SSE2", SLDReduceBlock_U8_Sse2, SLDAnalysisBlock_U8_Sse2, SLDSynthesisBlock_U8_Sse2},
+    {"AVX2", SLDReduceBlock_U8_Avx2, SLDAnalysisBlock_U8_Avx2, SLDSynthesisBlock_U8_Avx2},
+};
+} // namespace
+
+void TstPyramid::eachTwinAgrees_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("skew");
+    QTest::addColumn<int>("start");
+    QTest::newRow("1x1") << 1 << 1 << 0 << 0;
+    QTest::newRow("63x3 below one wide step") << 63 << 3 << 1 << 0;
+    QTest::newRow("129x3 one step and a bit") << 129 << 3 << 0 << 0;
+    QTest::newRow("130x4 last step reaches the end") << 130 << 4 << 2 << 1;
+    QTest::newRow("150x5 overlapping last step") << 150 << 5 << 3 << 1;
+    QTest::newRow("301x9 unaligned") << 301 << 9 << 1 << 1;
+    QTest::newRow("642x6 tile-like row") << 642 << 6 << 0 << 0;
+}
+
+// Every vectorised twin (taken on its own, whatever the CPU) against the plain routine, with
+// rows long enough for the widest steps and their overlapping last step.
+void TstPyramid::eachTwinAgrees() {
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, skew);
+    QFETCH(int, start);
+    if (!SLDCpuHasAvx2()) qInfo("no AVX2 on this CPU: its twin runs the SSE2 one");
+    const uint32_t seed = uint32_t(w * 977 + h);
+    Buf src(w, h, skew, seed);
+    const int s0 = std::min(start, w - 1), t0 = std::min(start, h - 1);
+    const int dw = (w - 1 - s0) / 2 + 1, dh = (h - 1 - t0) / 2 + 1;
+    const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+    Buf coarse(cw, ch, skew, seed + 1);
+    Buf ra(dw, dh, (skew + 1) & 3, 1), fa(w, h, skew, seed + 2), fs(w, h, skew, seed + 2);
+    SLDReduceBlock_U8_C(src.p, src.pitch, w, h, s0, t0, ra.p, ra.pitch, dw, dh);
+    SLDAnalysisBlock_U8_C(fa.p, fa.pitch, w, h, coarse.p, coarse.pitch, cw, ch);
+    SLDSynthesisBlock_U8_C(fs.p, fs.pitch, w, h, coarse.p, coarse.pitch, cw, ch);
+    for (const Twin& t : kTwins) {
+        Buf rb(dw, dh, (skew + 1) & 3, 1), fb(w, h, skew, seed + 2), fc(w, h, skew, seed + 2);
+        t.reduce(src.p, src.pitch, w, h, s0, t0, rb.p, rb.pitch, dw, dh);
+        t.analysis(fb.p, fb.pitch, w, h, coarse.p, coarse.pitch, cw, ch);
+        t.synthesis(fc.p, fc.pitch, w, h, coarse.p, coarse.pitch, cw, ch);
+        QVERIFY2(ra.mem == rb.mem, t.name);
+        QVERIFY2(fa.mem == fb.mem, t.name);
+        QVERIFY2(fs.mem == fc.mem, t.name);
+    }
+}
+
 void TstPyramid::lumAccessTwinsAgree() {
     for (int w : {1, 15, 16, 17, 47, 100}) {
         Buf img(2 * w, 5, 1, uint32_t(w)), img2(2 * w, 5, 1, uint32_t(w));

@@ -8,6 +8,8 @@ private slots:
     void expandWorkedValues();
     void twinsAgree_data();
     void twinsAgree();
+    void eachTwinAgrees_data();
+    void eachTwinAgrees();
     void lumAccessTwinsAgree();
     void yuyvAccessTwinsAgree();
     void oddWidthStaysInsideRow();
