@@ -29,6 +29,9 @@ set_target_properties(libyuv::libyuv PROPERTIES
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
 
+# Progressive JPEG thumbnails read only the DC scans, through libjpeg-turbo.
+find_package(JPEG REQUIRED)
+
 find_package(Threads REQUIRED)
 if(VELMORA_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -186,6 +187,43 @@ void BM_SlowestThumbnail(benchmark::State& state) {
     state.SetLabel(which.toStdString());
 }
 BENCHMARK(BM_SlowestThumbnail)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 0: the largest JPEG of the test data (progressive, 20 MP); 1: a baseline 12 MP photo.
+QString jpegSample(int index) {
+    return kTestData + (index == 0 ? QStringLiteral("/photos/cactus_20MP_noexif.jpg")
+                                   : QStringLiteral("/photos/vivoX90_phone_12MP_indoor.jpg"));
+}
+
+// The list's own thumbnail of a JPEG, 240 x 240 as on a high-density screen.
+void BM_ListJpegThumbnail(benchmark::State& state) {
+    const QString path = jpegSample(int(state.range(0)));
+    if (!QFileInfo::exists(path)) {
+        state.SkipWithError("shared test data is not beside the clone");
+        return;
+    }
+    state.SetLabel(QFileInfo(path).fileName().toStdString());
+    for (auto _ : state) {
+        LxImageFileItem item(path);
+        benchmark::DoNotOptimize(item.thumbnail(QSize(240, 240)));
+    }
+}
+BENCHMARK(BM_ListJpegThumbnail)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The baseline: decode the whole photo, then scale it smoothly to the tile.
+void BM_JpegFullDecodeThenScale(benchmark::State& state) {
+    const QString path = jpegSample(int(state.range(0)));
+    if (!QFileInfo::exists(path)) {
+        state.SkipWithError("shared test data is not beside the clone");
+        return;
+    }
+    state.SetLabel(QFileInfo(path).fileName().toStdString());
+    for (auto _ : state) {
+        QImage image = QImageReader(path).read().scaled(QSize(240, 240), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_JpegFullDecodeThenScale)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

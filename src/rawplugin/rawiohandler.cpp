@@ -92,7 +92,7 @@ public:
     // Whether the embedded preview covers `target` without being enlarged.
     bool usePreview(const QSize& target) const;
     QImage readPreview(const QSize& target);
-    QImage readFull();
+    QImage readFull(const QSize& target);
     // Whether the last unpack was fed corrupt or absent pixel data.
     bool sensorDataMissing() const;
 
@@ -169,7 +169,12 @@ QImage RawIOHandlerPrivate::readPreview(const QSize& target) {
     return stored.isNull() ? stored : applyFlip(stored, flip);
 }
 
-QImage RawIOHandlerPrivate::readFull() {
+QImage RawIOHandlerPrivate::readFull(const QSize& target) {
+    // A request of at most half the size, typically a thumbnail of a file
+    // without an embedded preview, takes each 2 x 2 cell of the sensor as one
+    // pixel instead of demosaicing: about four times less work.
+    raw->imgdata.params.half_size =
+        target.width() * 2 <= defaultSize.width() && target.height() * 2 <= defaultSize.height();
     dataErrors = 0;
     stream->resetCounters();
     int rc = raw->unpack();
@@ -231,7 +236,7 @@ bool RawIOHandler::read(QImage* image) {
         result = d->readPreview(target);
     } else {
         qCDebug(lcRawPlugin) << "Decoding raw data";
-        result = d->readFull();
+        result = d->readFull(target);
     }
     // A decoded RAW holds several times the file size; give it back now rather
     // than when the reader goes away. A later read loads the device again.

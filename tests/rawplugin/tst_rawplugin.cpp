@@ -162,6 +162,7 @@ private slots:
     void decodes_data();
     void decodes();
     void previewMatchesFullDecode();
+    void halfSizeDecodeMatchesFullDecode();
     void orientation_data();
     void orientation();
     void portraitFullDecode();
@@ -347,6 +348,17 @@ void TestRawPlugin::decodes() {
 
 // The two paths must show the same picture: catches swapped channels, a
 // turned preview or a decode that is not the photo at all.
+void TestRawPlugin::halfSizeDecodeMatchesFullDecode() {
+    // A thumbnail of a file without a preview skips the demosaic (one pixel
+    // per 2 x 2 sensor cell): the same picture, in exactly the requested size.
+    const ReadResult small = readFile(dataPath(kDng), QSize(240, 160));
+    const ReadResult full = readFile(dataPath(kDng));
+    QVERIFY(small.ok && full.ok);
+    QCOMPARE(small.image.size(), QSize(240, 160));
+    const double same = structureDifference(small.image, full.image);
+    QVERIFY2(same < 10.0, qPrintable(QString::number(same)));
+}
+
 void TestRawPlugin::previewMatchesFullDecode() {
     const ReadResult preview = readFile(dataPath(kCr2), QSize(240, 160));
     const ReadResult full = readFile(dataPath(kCr2));

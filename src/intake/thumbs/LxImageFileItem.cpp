@@ -1,8 +1,11 @@
 #include "LxImageFileItem.h"
 
+#include "LxJpegPreview.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QTransform>
 
 Q_LOGGING_CATEGORY(lcThumbs, "velmora.intake.thumbs")
 
@@ -10,6 +13,19 @@ namespace {
 // Photos of modern cameras exceed the reader's default allocation limit.
 void liftAllocationLimit() {
     QImageReader::setAllocationLimit(0);
+}
+
+// Applies a stored orientation the way the reader's auto-transform does:
+// mirror and flip first, then a quarter turn clockwise.
+QImage orient(QImage image, QImageIOHandler::Transformations t) {
+    if (t == QImageIOHandler::TransformationNone) return image;
+    if (t == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    image = std::move(image).mirrored(t & QImageIOHandler::TransformationMirror,
+                                      t & QImageIOHandler::TransformationFlip);
+    if (t & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
 }
 } // namespace
 
@@ -22,6 +38,10 @@ QImage LxImageFileItem::thumbnail(QSize size) {
     // The reported size and the scaled size are both in the orientation the
     // decoder works in, so the fit stays right for turned photos.
     const QSize stored = reader.size();
+    if (stored.isValid() && reader.format() == "jpeg") {
+        QImage preview = LxJpegPreview::decode(m_path, size);
+        if (!preview.isNull()) return orient(std::move(preview), reader.transformation());
+    }
     if (stored.isValid()) reader.setScaledSize(stored.scaled(size, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
