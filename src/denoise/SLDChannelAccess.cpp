@@ -2,6 +2,7 @@
 
 #include "SLDStatus.h"
 
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,6 +11,35 @@
 namespace {
 bool badRegion(const uint8_t* img, const uint8_t* Y, int x, int y, int w, int h) {
     return !img || !Y || x < 0 || y < 0 || w < 0 || h < 0;
+}
+
+// A tile written back is not read again by this tile: whole cache lines of the destination
+// go around the cache (no read for ownership), the partial lines at both ends through it.
+void copyRowStreaming(uint8_t* dst, const uint8_t* src, int n) {
+#if defined(__SSE2__)
+    const int head = int((64 - (reinterpret_cast<uintptr_t>(dst) & 63)) & 63);
+    if (n < head + 64) {
+        std::memcpy(dst, src, size_t(n));
+        return;
+    }
+    std::memcpy(dst, src, size_t(head));
+    int i = head;
+    for (; i + 64 <= n; i += 64) {
+        for (int k = 0; k < 64; k += 16)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + k)));
+    }
+    std::memcpy(dst + i, src + i, size_t(n - i));
+#else
+    std::memcpy(dst, src, size_t(n));
+#endif
+}
+
+// Orders the streaming stores before anything the caller writes or signals next.
+inline void streamingDone() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 // One Y0 U Y1 V row: luminance always, chroma when U is non-null.
@@ -190,8 +220,9 @@ int AccessPlane(uint8_t* plane, int planePitch, int x, int y, uint8_t* buf, int 
         if (load)
             std::memcpy(b, p, size_t(w));
         else
-            std::memcpy(p, b, size_t(w));
+            copyRowStreaming(p, b, w);
     }
+    streamingDone();
     return SLD_OK;
 }
 
