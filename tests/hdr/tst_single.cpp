@@ -205,11 +205,13 @@ void TstSingle::rawWithoutPixelsIsAReadFailure_data() {
     stripped.setSorting(QDir::Name | QDir::IgnoreCase);
     for (const QString& name : stripped.entryList(accepted, QDir::Files))
         QTest::newRow(qPrintable(name)) << stripped.filePath(name);
+    if (!stripped.exists()) QTest::newRow("no test data") << QString();
 }
 
 void TstSingle::rawWithoutPixelsIsAReadFailure() {
     // Metadata-only camera files must not come back as a black picture.
     QFETCH(QString, path);
+    if (path.isEmpty()) QSKIP("shared test data is not beside the clone");
     QCOMPARE(analyse({path}), int(LxHDRReadFailed));
 }
 
