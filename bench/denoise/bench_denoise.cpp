@@ -1,8 +1,9 @@
 // Denoiser foundations against OpenCV baselines in the same run (12 MP, 4000 x 3000):
-//   Laplacian analysis + synthesis, tiled as the filter tiles it  <= 2 x cv::buildPyramid (4
-//   levels) noise estimate of a Y0 U Y1 V image                           <= 3 x (cv::integral +
-//   buildPyramid) vectorised kernels                                            >= 2 x faster than
-//   the plain ones
+// - Laplacian analysis + synthesis of the luminance plane, 4 levels, tiled as the filter tiles
+//   it: at most 2 x cv::buildPyramid (4 levels); the copy-only row is the floor the tiling sets;
+// - noise estimate of a Y0 U Y1 V image: at most 3 x (cv::integral + buildPyramid);
+// - vectorised kernels: at least 2 x faster than the plain ones (the SSE2 twin and the twin
+//   the CPU selects are both listed).
 #include "SLDBlock.h"
 #include "SLDChannelAccess.h"
 #include "SLDKernels.h"
@@ -56,8 +57,8 @@ struct TileJob {
     int rc;
 };
 
-void runTile(void* arg) {
-    auto* j = static_cast<TileJob*>(arg);
+// Loads, (optionally) analyses and rebuilds, stores.
+void runTileSteps(TileJob* j, bool pyramid) {
     const int E = 64; // 8 x 2^(levels - 1)
     const int ext[4] = {std::min(E, j->x), std::min(E, j->y),
                         std::min(E, j->in->width - j->x - j->w),
@@ -67,12 +68,23 @@ void runTile(void* arg) {
     if (j->rc != 0) return;
     IPB_SetPosEx(&ip, j->x, j->y, j->w, j->h, j->in->width, j->in->height);
     j->rc = IPB_UpdateBlock(&ip, j->in, 1);
-    IPB_Analysis(&ip);
-    SLDPyramid* p = &ip.pyd[0];
-    for (int k = p->levels - 2; k >= 0; --k)
-        CB_Synthesis(&p->G[k], &p->D[k], &p->G[k + 1]);
+    if (pyramid) {
+        IPB_Analysis(&ip);
+        SLDPyramid* p = &ip.pyd[0];
+        for (int k = p->levels - 2; k >= 0; --k)
+            CB_Synthesis(&p->G[k], &p->D[k], &p->G[k + 1]);
+    }
     if (j->rc == 0) j->rc = IPB_UpdateBlock(&ip, j->out, 0);
     IPB_Release(&ip);
+}
+
+void runTile(void* arg) {
+    runTileSteps(static_cast<TileJob*>(arg), true);
+}
+
+// The same tile without its pyramid: what the filter's tiling costs before any kernel runs.
+void runTileCopyOnly(void* arg) {
+    runTileSteps(static_cast<TileJob*>(arg), false);
 }
 
 void BM_CvBuildPyramid4(benchmark::State& state) {
@@ -95,7 +107,7 @@ SLDImg lumaPlane(uint8_t* data) {
     return img;
 }
 
-void BM_LaplacianTiled(benchmark::State& state) {
+void laplacianTiledOnPool(benchmark::State& state, SLDJobFunc job) {
     Frame& f = frame();
     cv::Mat outMat = f.luma.clone();
     const SLDImg in = lumaPlane(f.luma.data);
@@ -114,7 +126,7 @@ void BM_LaplacianTiled(benchmark::State& state) {
         args.push_back(&j);
     for (auto _ : state) {
         for (size_t b = 0; b < args.size(); b += 4) // batches of four, as the filter runs them
-            SLDDoWork_Parallel(pool, runTile, args.data() + b,
+            SLDDoWork_Parallel(pool, job, args.data() + b,
                                int(std::min<size_t>(4, args.size() - b)));
     }
     SLDThread_UnInit(pool);
@@ -122,7 +134,16 @@ void BM_LaplacianTiled(benchmark::State& state) {
     state.counters["tileW"] = tw;
     state.counters["tileH"] = th;
 }
+void BM_LaplacianTiled(benchmark::State& state) {
+    laplacianTiledOnPool(state, runTile);
+}
 BENCHMARK(BM_LaplacianTiled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Floor of the row above: the same tiles and batches, loaded and stored only.
+void BM_LaplacianTiled_CopyOnly(benchmark::State& state) {
+    laplacianTiledOnPool(state, runTileCopyOnly);
+}
+BENCHMARK(BM_LaplacianTiled_CopyOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Per-core view of the same pair: OpenCV on one thread, the tiles one after another.
 void BM_CvBuildPyramid4_OneThread(benchmark::State& state) {
@@ -198,30 +219,38 @@ KernelData& kdata() {
     return d;
 }
 
-template <bool Simd> void BM_Reduce(benchmark::State& state) {
+// Twin of a kernel: 0 plain, 1 SSE2, 2 the one the CPU selects.
+template <int Twin> void BM_Reduce(benchmark::State& state) {
     KernelData& d = kdata();
-    auto fn = Simd ? SLDReduceBlock_U8_Simd : SLDReduceBlock_U8_C;
+    auto fn = Twin == 2   ? SLDReduceBlock_U8_Simd
+              : Twin == 1 ? SLDReduceBlock_U8_Sse2
+                          : SLDReduceBlock_U8_C;
     for (auto _ : state) {
         fn(d.fine.data(), kK, kK, kK, 0, 0, d.coarse.data(), kK / 2, kK / 2, kK / 2);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Reduce<false>)->Name("BM_Reduce_Plain");
-BENCHMARK(BM_Reduce<true>)->Name("BM_Reduce_Simd");
+BENCHMARK(BM_Reduce<0>)->Name("BM_Reduce_Plain");
+BENCHMARK(BM_Reduce<1>)->Name("BM_Reduce_Sse2");
+BENCHMARK(BM_Reduce<2>)->Name("BM_Reduce_Simd");
 
-template <bool Simd, bool Analysis> void BM_Expand(benchmark::State& state) {
+template <int Twin, bool Analysis> void BM_Expand(benchmark::State& state) {
     KernelData& d = kdata();
-    auto fn = Analysis ? (Simd ? SLDAnalysisBlock_U8_Simd : SLDAnalysisBlock_U8_C)
-                       : (Simd ? SLDSynthesisBlock_U8_Simd : SLDSynthesisBlock_U8_C);
+    static void (*const fns[2][3])(uint8_t*, int, int, int, const uint8_t*, int, int, int) = {
+        {SLDSynthesisBlock_U8_C, SLDSynthesisBlock_U8_Sse2, SLDSynthesisBlock_U8_Simd},
+        {SLDAnalysisBlock_U8_C, SLDAnalysisBlock_U8_Sse2, SLDAnalysisBlock_U8_Simd}};
+    auto fn = fns[Analysis][Twin];
     for (auto _ : state) {
         fn(d.work.data(), kK, kK, kK, d.coarse.data(), kK / 2, kK / 2, kK / 2);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Expand<false, true>)->Name("BM_Analysis_Plain");
-BENCHMARK(BM_Expand<true, true>)->Name("BM_Analysis_Simd");
-BENCHMARK(BM_Expand<false, false>)->Name("BM_Synthesis_Plain");
-BENCHMARK(BM_Expand<true, false>)->Name("BM_Synthesis_Simd");
+BENCHMARK(BM_Expand<0, true>)->Name("BM_Analysis_Plain");
+BENCHMARK(BM_Expand<1, true>)->Name("BM_Analysis_Sse2");
+BENCHMARK(BM_Expand<2, true>)->Name("BM_Analysis_Simd");
+BENCHMARK(BM_Expand<0, false>)->Name("BM_Synthesis_Plain");
+BENCHMARK(BM_Expand<1, false>)->Name("BM_Synthesis_Sse2");
+BENCHMARK(BM_Expand<2, false>)->Name("BM_Synthesis_Simd");
 
 template <bool Simd> void BM_LumaLoad(benchmark::State& state) {
     KernelData& d = kdata();
