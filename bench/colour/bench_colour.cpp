@@ -1,7 +1,7 @@
 // Colour operators on a 12 MP B-G-R buffer (4000 x 3000), single thread,
 // each compared with an OpenCV baseline measured in the same run. After the
-// runs a table prints every step's ratio against its target, from thread CPU
-// times (medians with --benchmark_repetitions=N).
+// runs a table prints every step's ratio against its target, from the thread
+// CPU time of each benchmark's fastest repetition.
 //
 // The buffer is a real photo (cropped) when the test data is present,
 // smooth gradients with noise otherwise. In-place steps restore the input
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -187,7 +188,17 @@ void BM_wholeEngine(benchmark::State& s) {
                }));
 }
 
-#define COLOUR_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)
+// Five repetitions each; the ratios use the fastest, since other work on
+// the machine can only add time to a run.
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+#define COLOUR_BENCH(fn)                                                                           \
+    BENCHMARK(fn)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Repetitions(5)                                                                           \
+        ->ReportAggregatesOnly(true)                                                               \
+        ->ComputeStatistics("min", fastest)
 COLOUR_BENCH(BM_cvLUT);
 COLOUR_BENCH(BM_cvGaussianLumaPlusLUT);
 COLOUR_BENCH(BM_cvPyramid7);
@@ -210,18 +221,18 @@ COLOUR_BENCH(BM_wholeEngine);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
-    std::set<std::string> medians;
+    std::set<std::string> fastest;
     void ReportRuns(const std::vector<Run>& runs) override {
-        // Thread CPU time in ms: other work on the machine inflates wall time
-        // but not the work a step does. With repetitions the median wins.
+        // Thread CPU time in ms of the fastest repetition (the "min"
+        // aggregate), or of the single run without repetitions.
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Iteration && !medians.count(name))
+            if (r.run_type == Run::RT_Iteration && !fastest.count(name))
                 ms[name] = r.GetAdjustedCPUTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
                 ms[name] = r.GetAdjustedCPUTime();
-                medians.insert(name);
+                fastest.insert(name);
             }
         }
         ConsoleReporter::ReportRuns(runs);

@@ -219,19 +219,47 @@ struct Rebuilder {
     }
     // Rebuilt row y into out (natural column order).
     void emit(int y, uint8_t* out) {
+        emitPhases(
+            y, [](int, uint8_t r) { return r; }, [](int, uint8_t r) { return r; });
+        interleave(out);
+    }
+    // Rebuilt row y blended with the source row into out: (w r + (256 - w) s)
+    // >> 8 for the pixel's weight w (1/256), computed as s + ((r - s) w >> 8),
+    // the product as the high half of ((r - s) << 7) * 2w (|(r - s) << 7| <=
+    // 32640, 2w <= 512). weight2[i] holds 2w for columns 2i and 2i + 1, which
+    // always share a 16-pixel weight cell.
+    void emitBlended(int y, const uint8_t* source, const int16_t* weight2, uint8_t* out) {
+        auto blend = [](uint8_t r, uint8_t s, int16_t w2) {
+            const int16_t diff = static_cast<int16_t>((r - s) * 128);
+            return static_cast<uint8_t>(
+                s + static_cast<int16_t>((static_cast<int32_t>(diff) * w2) >> 16));
+        };
+        emitPhases(
+            y, [=](int i, uint8_t r) { return blend(r, source[2 * i], weight2[i]); },
+            [=](int i, uint8_t r) { return blend(r, source[2 * i + 1], weight2[i]); });
+        interleave(out);
+    }
+
+private:
+    // Both phases of rebuilt row y into phase, each byte passed through
+    // even(i, r) or odd(i, r).
+    template <typename Even, typename Odd> void emitPhases(int y, Even even, Odd odd) {
         const int16_t* f = detail(y);
         sums(rebuilt, y);
         uint8_t* pe = phase;
         uint8_t* po = phase + ne;
-        for (int i = 0; i < ne; ++i) {
-            const int16_t v = static_cast<int16_t>((sum[i] >> 1) + f[i]);
-            pe[i] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-        }
-        for (int i = 0; i < no; ++i) {
-            const int16_t v =
-                static_cast<int16_t>((static_cast<uint16_t>(sum[i] + sum[i + 1]) >> 2) + f[ne + i]);
-            po[i] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-        }
+        auto clamp = [](int16_t v) {
+            return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+        };
+        for (int i = 0; i < ne; ++i)
+            pe[i] = even(i, clamp(static_cast<int16_t>((sum[i] >> 1) + f[i])));
+        for (int i = 0; i < no; ++i)
+            po[i] = odd(i, clamp(static_cast<int16_t>(
+                               (static_cast<uint16_t>(sum[i] + sum[i + 1]) >> 2) + f[ne + i])));
+    }
+    void interleave(uint8_t* out) const {
+        const uint8_t* pe = phase;
+        const uint8_t* po = phase + ne;
         for (int i = 0; i < no; ++i) {
             out[2 * i] = pe[i];
             out[2 * i + 1] = po[i];
@@ -239,18 +267,6 @@ struct Rebuilder {
         if (w & 1) out[w - 1] = pe[ne - 1];
     }
 };
-
-// Blends a rebuilt row with the source row in place: (w r + (256 - w) s) >> 8
-// for the pixel's weight w (1/256), computed as s + ((r - s) w >> 8), the
-// product as the high half of ((r - s) << 7) * 2w (|(r - s) << 7| <= 32640,
-// 2w <= 512). weight2 holds 2w per pixel.
-void blendRow(uint8_t* out, const uint8_t* source, const int16_t* weight2, int w) {
-    for (int x = 0; x < w; ++x) {
-        const int16_t diff = static_cast<int16_t>((out[x] - source[x]) * 128);
-        const int16_t t = static_cast<int16_t>((static_cast<int32_t>(diff) * weight2[x]) >> 16);
-        out[x] = static_cast<uint8_t>(source[x] + t);
-    }
-}
 
 void rebuildPlane(Rebuilder& r, const uint8_t* level, uint8_t* out) {
     auto row = [&](int y) { return level + static_cast<size_t>(y) * r.w; };
@@ -447,14 +463,12 @@ int ExecuteLensBlur(const uint8_t* source, int width, int height, int pitch, uin
         }
         if ((y & 15) == 0) { // weights change every 16 rows
             const uint16_t* wrow = weights + (y >> 4) * gw;
-            for (int x = 0; x < width; ++x)
-                pixelWeight2[x] = static_cast<int16_t>(2 * wrow[x >> 4]);
+            for (int i = 0; i < (width + 1) >> 1; ++i)
+                pixelWeight2[i] = static_cast<int16_t>(2 * wrow[i >> 3]);
         }
         uint8_t** src = split[y % 3];
-        for (int ch = 0; ch < 3; ++ch) {
-            full[ch].emit(y, out[ch]);
-            blendRow(out[ch], src[ch], pixelWeight2, width);
-        }
+        for (int ch = 0; ch < 3; ++ch)
+            full[ch].emitBlended(y, src[ch], pixelWeight2, out[ch]);
         colourMergeBGR(out[0], out[1], out[2], destination + static_cast<size_t>(y) * pitch, width);
     }
     std::free(block);
