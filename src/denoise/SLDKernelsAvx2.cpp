@@ -19,74 +19,111 @@ SLD_AVX2 inline void store32(uint8_t* p, __m256i v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-// Vertical 1 2 1 sums of the even and odd bytes of 32 source columns from c, as 16-bit lanes in
-// column order.
-SLD_AVX2 inline void vsum(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c,
-                          __m256i* even, __m256i* odd) {
-    const __m256i m = _mm256_set1_epi16(0x00FF);
-    const __m256i a = load32(r0 + c), b = load32(r1 + c), d = load32(r2 + c);
-    *even = _mm256_add_epi16(_mm256_add_epi16(_mm256_and_si256(a, m), _mm256_and_si256(d, m)),
-                             _mm256_slli_epi16(_mm256_and_si256(b, m), 1));
-    *odd = _mm256_add_epi16(_mm256_add_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(d, 8)),
-                            _mm256_slli_epi16(_mm256_srli_epi16(b, 8), 1));
+// Horizontal 1 2 1 sums of one source row for the 16 outputs whose centres are c, c + 2, ..,
+// c + 30, as 16-bit lanes in output order (reads columns c - 1 .. c + 31). maddubs gives
+// 2 r[c + 2k] + r[c + 2k + 1] per lane; the low byte of each lane of the row read from c - 1 is
+// the left neighbour r[c + 2k - 1].
+SLD_AVX2 inline __m256i hsum16(const uint8_t* r, int c) {
+    const __m256i w = _mm256_set1_epi16(0x0102);
+    return _mm256_add_epi16(_mm256_maddubs_epi16(load32(r + c), w),
+                            _mm256_and_si256(load32(r + c - 1), _mm256_set1_epi16(0x00FF)));
 }
 
-// Left neighbours: the odd sums moved up one lane across the two 128-bit halves, lane 0 taking
-// the last lane of prev.
-SLD_AVX2 inline __m256i leftOf(__m256i odd, __m256i prev) {
-    return _mm256_alignr_epi8(odd, _mm256_permute2x128_si256(prev, odd, 0x21), 14);
-}
-
-// Sixteen reduced samples from the vertical sums of their left neighbours, centres and right
-// neighbours.
-SLD_AVX2 inline __m256i reduce16(__m256i le, __m256i ce, __m256i ri) {
-    const __m256i s = _mm256_add_epi16(_mm256_add_epi16(le, ri), _mm256_slli_epi16(ce, 1));
+// (h0 + 2 h1 + h2 + 8) >> 4 on 16-bit lanes (at most 4080).
+SLD_AVX2 inline __m256i vsum16(__m256i h0, __m256i h1, __m256i h2) {
+    const __m256i s = _mm256_add_epi16(_mm256_add_epi16(h0, h2), _mm256_slli_epi16(h1, 1));
     return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(8)), 4);
 }
 
-// The odd vertical sum at source column c - 1, in the last lane.
-SLD_AVX2 inline __m256i sumBefore(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c) {
-    return _mm256_insert_epi16(_mm256_setzero_si256(), r0[c - 1] + 2 * r1[c - 1] + r2[c - 1], 15);
-}
-
-// 32 reduced samples into d from source centres c, c + 2, .. (reads columns c .. c + 63; prev
-// carries the sum at c - 1). Returns the carry for the chunk at c + 64.
-SLD_AVX2 inline __m256i reduceChunk(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c,
-                                    __m256i prev, uint8_t* d) {
-    __m256i e0, o0, e1, o1;
-    vsum(r0, r1, r2, c, &e0, &o0);
-    vsum(r0, r1, r2, c + 32, &e1, &o1);
-    const __m256i lo = reduce16(leftOf(o0, prev), e0, o0);
-    const __m256i hi = reduce16(leftOf(o1, o0), e1, o1);
+// 32 output bytes from two vectors of 16 outputs each.
+SLD_AVX2 inline void storeOutputs(uint8_t* d, __m256i lo, __m256i hi) {
     // packus works per 128-bit half: put the four 8-sample groups back in order.
     store32(d, _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
-    return o1;
+}
+
+// 32 outputs of one row from source centre c (reads columns c - 1 .. c + 63).
+SLD_AVX2 inline void reduceChunk(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int c,
+                                 uint8_t* d) {
+    storeOutputs(d, vsum16(hsum16(r0, c), hsum16(r1, c), hsum16(r2, c)),
+                 vsum16(hsum16(r0, c + 32), hsum16(r1, c + 32), hsum16(r2, c + 32)));
+}
+
+// 32 outputs of each of two consecutive rows, whose source rows are a0 a1 a2 and a2 b1 b2: the
+// horizontal sums of the shared row a2 are made once.
+SLD_AVX2 inline void reduceChunk2(const uint8_t* a0, const uint8_t* a1, const uint8_t* a2,
+                                  const uint8_t* b1, const uint8_t* b2, int c, uint8_t* d0,
+                                  uint8_t* d1) {
+    __m256i o0[2], o1[2];
+    for (int k = 0; k < 2; ++k) {
+        const int ck = c + 32 * k;
+        const __m256i shared = hsum16(a2, ck);
+        o0[k] = vsum16(hsum16(a0, ck), hsum16(a1, ck), shared);
+        o1[k] = vsum16(shared, hsum16(b1, ck), hsum16(b2, ck));
+    }
+    storeOutputs(d0, o0[0], o0[1]);
+    storeOutputs(d1, o1[0], o1[1]);
+}
+
+// Start of the last 32-output chunk that fits both the output row and the source row (it reads
+// source columns up to its centre + 63); below x0 when none fits.
+inline int lastChunk(int srcW, int sx0, int dstW) {
+    const int bySource = (srcW - 64 - sx0) >> 1;
+    return dstW - 32 < bySource ? dstW - 32 : bySource;
 }
 
 // One output row: plain from column 0 to xa (the reflected left edge), AVX2 chunks as far as
-// their source reaches, plain for the rest.
+// their source reaches, plain for the rest. The last chunk may overlap the one before it; it
+// writes the same values there.
 SLD_AVX2 void reduceRowAvx2(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, int srcW,
                             int sx0, uint8_t* d, int dstW, int xa) {
     int x = xa < dstW ? xa : dstW;
     reduceRowC(r0, r1, r2, srcW, sx0, d, 0, x);
-    // Start of the last chunk that fits both the output row and the source row.
-    const int last = dstW - 32 < (srcW - 64 - sx0) >> 1 ? dstW - 32 : (srcW - 64 - sx0) >> 1;
+    const int last = lastChunk(srcW, sx0, dstW);
     if (last >= x) {
-        __m256i prev = sumBefore(r0, r1, r2, sx0 + 2 * x);
         for (; x < last; x += 32)
-            prev = reduceChunk(r0, r1, r2, sx0 + 2 * x, prev, d + x);
-        // The last chunk may overlap the one before it; it writes the same values there.
-        reduceChunk(r0, r1, r2, sx0 + 2 * last, sumBefore(r0, r1, r2, sx0 + 2 * last), d + last);
+            reduceChunk(r0, r1, r2, sx0 + 2 * x, d + x);
+        reduceChunk(r0, r1, r2, sx0 + 2 * last, d + last);
         x = last + 32;
     }
     reduceRowC(r0, r1, r2, srcW, sx0, d, x, dstW);
+}
+
+// Two consecutive output rows sharing the source row a2, as reduceRowAvx2 does one.
+SLD_AVX2 void reduceRowPairAvx2(const uint8_t* a0, const uint8_t* a1, const uint8_t* a2,
+                                const uint8_t* b1, const uint8_t* b2, int srcW, int sx0,
+                                uint8_t* d0, uint8_t* d1, int dstW, int xa) {
+    int x = xa < dstW ? xa : dstW;
+    reduceRowC(a0, a1, a2, srcW, sx0, d0, 0, x);
+    reduceRowC(a2, b1, b2, srcW, sx0, d1, 0, x);
+    const int last = lastChunk(srcW, sx0, dstW);
+    if (last >= x) {
+        for (; x < last; x += 32)
+            reduceChunk2(a0, a1, a2, b1, b2, sx0 + 2 * x, d0 + x, d1 + x);
+        reduceChunk2(a0, a1, a2, b1, b2, sx0 + 2 * last, d0 + last, d1 + last);
+        x = last + 32;
+    }
+    reduceRowC(a0, a1, a2, srcW, sx0, d0, x, dstW);
+    reduceRowC(a2, b1, b2, srcW, sx0, d1, x, dstW);
 }
 
 SLD_AVX2 void reduceBlockAvx2(const uint8_t* src, int srcPitch, int srcW, int srcH, int sx0,
                               int sy0, uint8_t* dst, int dstPitch, int dstW, int dstH) {
     // Column 0 of a buffer-edge start reflects its left neighbour: left to the plain routine.
     const int xa = sx0 > 0 ? 0 : 1;
-    for (int y = 0; y < dstH; ++y) {
+    int y = 0;
+    for (; y + 2 <= dstH; y += 2) {
+        const uint8_t *a0, *a1, *a2, *b0, *b1, *b2;
+        reduceRows(src, srcPitch, srcH, sy0, y, &a0, &a1, &a2);
+        reduceRows(src, srcPitch, srcH, sy0, y + 1, &b0, &b1, &b2);
+        uint8_t* d = dst + size_t(y) * dstPitch;
+        if (b0 == a2) {
+            reduceRowPairAvx2(a0, a1, a2, b1, b2, srcW, sx0, d, d + dstPitch, dstW, xa);
+        } else {
+            reduceRowAvx2(a0, a1, a2, srcW, sx0, d, dstW, xa);
+            reduceRowAvx2(b0, b1, b2, srcW, sx0, d + dstPitch, dstW, xa);
+        }
+    }
+    if (y < dstH) {
         const uint8_t *r0, *r1, *r2;
         reduceRows(src, srcPitch, srcH, sy0, y, &r0, &r1, &r2);
         reduceRowAvx2(r0, r1, r2, srcW, sx0, dst + size_t(y) * dstPitch, dstW, xa);
