@@ -303,19 +303,22 @@ void MainWindow::updateMenuActions() {
     }
 }
 
+namespace {
+// The shipped page in the interface language's variant.
+void openPage(LxEnvironment::Page page) {
+    QDesktopServices::openUrl(
+        LxEnvironment::pageUrl(page, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+}
+} // namespace
+
 void MainWindow::onlineHelp() {
-    QDesktopServices::openUrl(LxEnvironment::pageUrl(
-        LxEnvironment::Page::OnlineHelp, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+    openPage(LxEnvironment::Page::OnlineHelp);
 }
-
 void MainWindow::faq() {
-    QDesktopServices::openUrl(LxEnvironment::pageUrl(
-        LxEnvironment::Page::Faq, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+    openPage(LxEnvironment::Page::Faq);
 }
-
 void MainWindow::ccs() {
-    QDesktopServices::openUrl(LxEnvironment::pageUrl(
-        LxEnvironment::Page::Support, LxOEM::entry(LxOEM::currentLanguage()).webCode));
+    openPage(LxEnvironment::Page::Support);
 }
 
 void MainWindow::about() {
