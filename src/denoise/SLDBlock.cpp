@@ -68,6 +68,33 @@ void expandBlock(SLDChannelBlock* d, const SLDChannelBlock* coarse, ExpandKernel
            coarse->pitch, ax.cLen, ay.cLen);
 }
 
+// Eight samples in reverse order: a reflected run of the mirror fill.
+inline void reverse8(uint8_t* to, const uint8_t* from) {
+    uint64_t v;
+    std::memcpy(&v, from, 8);
+    v = __builtin_bswap64(v);
+    std::memcpy(to, &v, 8);
+}
+
+// Row samples [0, x0) reflected from [x0 + 1, ..), eight at a time while the source stays
+// inside [x0, x1); the rest one by one, repeating the last in-image sample.
+void fillLeft(uint8_t* r, int x0, int x1) {
+    int i = 0;
+    for (; i + 8 <= x0 && x0 + 8 + i < x1; i += 8)
+        reverse8(r + x0 - 8 - i, r + x0 + 1 + i);
+    for (; i < x0; ++i)
+        r[x0 - 1 - i] = r[imin(x0 + 1 + i, x1 - 1)];
+}
+
+// Row samples [x1, width) reflected from [.., x1 - 2], likewise.
+void fillRight(uint8_t* r, int x0, int x1, int width) {
+    int c = x1;
+    for (; c + 8 <= width && 2 * x1 - 9 - c >= x0; c += 8)
+        reverse8(r + c, r + 2 * x1 - 9 - c);
+    for (; c < width; ++c)
+        r[c] = r[imax(2 * x1 - 2 - c, x0)];
+}
+
 void copyRow(SLDBlock* b, int to, int from) {
     std::memcpy(B_At(b, 0, to), B_At(b, 0, from), size_t(b->width));
 }
@@ -111,10 +138,8 @@ void MirrorFill(SLDBlock* b, int x0, int x1, int y0, int y1) {
     if (x0 >= x1 || y0 >= y1) return;
     for (int y = y0; y < y1; ++y) {
         uint8_t* r = B_At(b, 0, y);
-        for (int i = 0; i < x0; ++i)
-            r[x0 - 1 - i] = r[imin(x0 + 1 + i, x1 - 1)];
-        for (int c = x1; c < b->width; ++c)
-            r[c] = r[imax(2 * x1 - 2 - c, x0)];
+        fillLeft(r, x0, x1);
+        fillRight(r, x0, x1, b->width);
     }
     for (int i = 0; i < y0; ++i)
         copyRow(b, y0 - 1 - i, imin(y0 + 1 + i, y1 - 1));

@@ -401,6 +401,52 @@ void TstPyramid::leftEdgeTileMirrors() {
             QCOMPARE(*B_At(&g, x, g.top - i), *B_At(&g, x, g.top + i));
 }
 
+void TstPyramid::mirrorFillMatchesReflection_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("x1");
+    QTest::newRow("margins of 8 both sides") << 64 << 8 << 56;
+    QTest::newRow("wide margins, runs of 8 and a rest") << 120 << 21 << 99;
+    QTest::newRow("left only") << 40 << 16 << 40;
+    QTest::newRow("right only, 13 samples") << 45 << 0 << 32;
+    QTest::newRow("in-image area narrower than the margins") << 30 << 12 << 17;
+    QTest::newRow("area of 9: one run, then clamping") << 40 << 16 << 25;
+    QTest::newRow("area of 8: no run reaches outside") << 40 << 17 << 25;
+    QTest::newRow("single in-image column") << 20 << 9 << 10;
+}
+
+// The fill against the reflection rule written out sample by sample: sample x0 - 1 - i takes
+// x0 + 1 + i and x1 + i takes x1 - 2 - i, clamped into the in-image area; rows likewise.
+void TstPyramid::mirrorFillMatchesReflection() {
+    QFETCH(int, w);
+    QFETCH(int, x0);
+    QFETCH(int, x1);
+    const int h = 24, y0 = 5, y1 = 14, pitch = w + 3;
+    std::vector<uint8_t> mem(size_t(pitch) * h + 16);
+    std::mt19937 rng(uint32_t(w * 31 + x0));
+    for (auto& v : mem)
+        v = uint8_t(rng());
+    std::vector<uint8_t> want = mem;
+    auto at = [&](std::vector<uint8_t>& m, int x, int y) -> uint8_t& {
+        return m[size_t(y) * pitch + x + 1];
+    };
+    for (int y = y0; y < y1; ++y) {
+        for (int i = 0; i < x0; ++i)
+            at(want, x0 - 1 - i, y) = at(want, std::min(x0 + 1 + i, x1 - 1), y);
+        for (int c = x1; c < w; ++c)
+            at(want, c, y) = at(want, std::max(2 * x1 - 2 - c, x0), y);
+    }
+    for (int i = 0; i < y0; ++i)
+        for (int x = 0; x < w; ++x)
+            at(want, x, y0 - 1 - i) = at(want, x, std::min(y0 + 1 + i, y1 - 1));
+    for (int r = y1; r < h; ++r)
+        for (int x = 0; x < w; ++x)
+            at(want, x, r) = at(want, x, std::max(2 * y1 - 2 - r, y0));
+    SLDBlock b{mem.data() + 1, SLD_TYPE_U8, w, h, pitch};
+    MirrorFill(&b, x0, x1, y0, y1);
+    QVERIFY(mem == want);
+}
+
 // One-sample lines of full height (a rise and a fall of 255 side by side) saturate the finest
 // detail level at both ends; the rebuilt image then differs next to the lines only.
 void TstPyramid::stepEdgeSaturates() {

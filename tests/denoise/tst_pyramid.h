@@ -20,6 +20,8 @@ private slots:
     void flatImageHasNoDetail();
     void smoothImageRebuildsExactly();
     void leftEdgeTileMirrors();
+    void mirrorFillMatchesReflection_data();
+    void mirrorFillMatchesReflection();
     void stepEdgeSaturates();
     void tileSize_data();
     void tileSize();
