@@ -1,5 +1,6 @@
 #include "LxHDREngineController.h"
 
+#include "LxStretch.h"
 #include "QCVHelper.h"
 
 #include <QImageReader>
@@ -33,6 +34,11 @@ QSize LxHDREngineController::roundedSize(const QSize& size) {
 
 QImage LxHDREngineController::toWorkingImage(QImage image) {
     if (image.isNull()) return image;
+    // Decoded photos are mostly 32-bit: stretch them straight into 24 bits.
+    const QSize rounded = roundedSize(image.size());
+    if (rounded != image.size() &&
+        (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32))
+        return lxStretchToRgb888(image, rounded);
     // Moving lets Qt convert in place when it can, instead of copying.
     QImage rgb = std::move(image).convertToFormat(QImage::Format_RGB888);
     const QSize target = roundedSize(rgb.size());

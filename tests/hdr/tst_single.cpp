@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 QString testData(const QString& relative) {
@@ -62,6 +63,8 @@ class TstSingle : public QObject {
 private slots:
     void roundedSize_data();
     void roundedSize();
+    void stretchMatchesBilinearResize_data();
+    void stretchMatchesBilinearResize();
     void exifRotationSwapsBeforeRounding();
     void realPhotos_data();
     void realPhotos();
@@ -99,6 +102,43 @@ void TstSingle::roundedSize() {
     QCOMPARE(working.size(), out);
     QCOMPARE(working.format(), QImage::Format_RGB888);
     QCOMPARE(working.pixel(out.width() - 1, out.height() - 1), qRgb(255, 0, 0));
+}
+
+void TstSingle::stretchMatchesBilinearResize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::newRow("width only") << QSize(397, 30) << int(QImage::Format_RGB32);
+    QTest::newRow("width and height") << QSize(101, 77) << int(QImage::Format_RGB32);
+    QTest::newRow("height only, alpha dropped") << QSize(64, 41) << int(QImage::Format_ARGB32);
+}
+
+void TstSingle::stretchMatchesBilinearResize() {
+    // The 32-bit photo is stretched straight into 24 bits; it must be the
+    // same picture as converting first and resizing bilinearly.
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QImage image(size, QImage::Format(format));
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           qRgba((x * 7) % 256, (y * 13) % 256, (x * y) % 256, (x + y) % 256));
+    const QImage working = LxHDREngineController::toWorkingImage(image);
+    const QSize rounded = LxHDREngineController::roundedSize(size);
+    QCOMPARE(working.size(), rounded);
+    QCOMPARE(working.format(), QImage::Format_RGB888);
+    const QImage rgb =
+        image.convertToFormat(QImage::Format_RGBX8888).convertToFormat(QImage::Format_RGB888);
+    const cv::Mat src(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                      size_t(rgb.bytesPerLine()));
+    cv::Mat expected;
+    cv::resize(src, expected, cv::Size(rounded.width(), rounded.height()), 0, 0, cv::INTER_LINEAR);
+    int worst = 0;
+    for (int y = 0; y < rounded.height(); ++y)
+        for (int x = 0; x < 3 * rounded.width(); ++x)
+            worst = std::max(worst,
+                             std::abs(int(working.constScanLine(y)[x]) - int(expected.ptr(y)[x])));
+    // Both round their fixed-point weights; a level apart at most.
+    QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
 }
 
 void TstSingle::exifRotationSwapsBeforeRounding() {
