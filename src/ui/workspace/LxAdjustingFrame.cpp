@@ -5,8 +5,10 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,14 +69,35 @@ int LxAdjustingFrame::save() {
                                           QString()) != 1 ||
         path.isEmpty())
         return 0;
-    QImageWriter writer(path);
-    if (!writer.write(afterImage())) {
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), writer.errorString(),
+    QString error;
+    if (!writeImage(afterImage(), path, &error)) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);
         return 0;
     }
     unsavedResult = false;
     return 1;
+}
+
+bool LxAdjustingFrame::writeImage(const QImage& image, const QString& path, QString* error) {
+    // Written beside the target and renamed over it only when complete, so a
+    // failed export never leaves a broken file where the user's was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+    if (!writer.write(image)) {
+        *error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool LxAdjustingFrame::startover() {
