@@ -6,11 +6,15 @@
 #include <QTemporaryDir>
 
 #include "LxHDREngineController.h"
+#include "LxPixelBudget.h"
+
+#include <QImageReader>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+constexpr qint64 kLargestFuzzedPixels = 8000000;
 // Live until the process ends: libFuzzer exits without unwinding, and the
 // toolkit's own globals would otherwise outlive the application object.
 QTemporaryDir* dir = nullptr;
@@ -31,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
+    // A plausible large frame (a truncated 20 MP JPEG of a few hundred
+    // bytes) decodes in about as long as a real photo of that size: a second
+    // or two in a release build, more than the 10 s hang limit under the
+    // sanitizers on a shared machine. Such sizes are left to the tests and
+    // benchmarks; frames over the pixel budget still go through, to be refused.
+    const QSize header = QImageReader(*path).size();
+    const qint64 pixels = qint64(header.width()) * header.height();
+    if (header.isValid() && pixels > kLargestFuzzedPixels &&
+        lxWithinPixelBudget(header.width(), header.height()))
+        return 0;
     QString refusal;
     const QImage decoded = LxHDREngineController::decodeImage(*path, &refusal);
     const QImage working = LxHDREngineController::toWorkingImage(decoded);
