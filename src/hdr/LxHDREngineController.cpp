@@ -1,5 +1,6 @@
 #include "LxHDREngineController.h"
 
+#include "LxReinhard.h"
 #include "LxStretch.h"
 #include "QCVHelper.h"
 
@@ -65,6 +66,10 @@ int LxHDREngineController::initSingleMode(QList<QImage>& images) {
 QImage LxHDREngineController::tonemapReinhard(float gamma, float intensity, float lightAdapt,
                                               float colorAdapt) {
     if (hdr.empty()) return QImage();
+    // Global adaptation runs fused in three passes; per-pixel adaptation
+    // (never asked for by the analysis) goes through OpenCV's operator.
+    if (lightAdapt == 0.f)
+        return toWorkingImage(lxTonemapReinhard(hdr, gamma, intensity, lightAdapt, colorAdapt));
     cv::Mat ldr;
     cv::createTonemapReinhard(gamma, intensity, lightAdapt, colorAdapt)->process(hdr, ldr);
     cv::Mat bytes;
