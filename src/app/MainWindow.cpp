@@ -238,7 +238,10 @@ void MainWindow::showAnalysisMessage(const QString& text) {
 
 void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
     if (after.isNull() || errorCode != LxHDRSuccess) {
-        const QString text = tr(errorKey(errorCode));
+        // A photo over the pixel budget is named in the controller's own message.
+        const QString detail = LxHDREngineController::globalInstance()->failureText;
+        const QString text =
+            errorCode == LxHDRTooLarge && !detail.isEmpty() ? detail : tr(errorKey(errorCode));
         // Shown once the waiting dialog has gone.
         QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
     } else {

@@ -47,7 +47,8 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
 
 // Decodes, checks and estimates every file in order; stops at the first
 // failure without touching the files after it.
-int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records) {
+int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
+                  QString& refusal) {
     std::vector<LxImageItem> items;
     items.reserve(size_t(files.size()));
     for (const QString& path : files)
@@ -55,7 +56,8 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
     records.reserve(items.size());
     QSize referenceSize;
     for (LxImageItem& item : items) {
-        QImage image = LxHDREngineController::decodeImage(item.path);
+        QImage image = LxHDREngineController::decodeImage(item.path, &refusal);
+        if (!refusal.isEmpty()) return LxHDRTooLarge;
         if (image.isNull()) return LxHDRReadFailed;
         if (records.empty())
             referenceSize = image.size();
@@ -77,7 +79,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
     // and keeping them would hold one more frame per photo through the merge.
     try {
         std::vector<LxExposureRecord> records;
-        const int code = readExposures(files, records);
+        const int code = readExposures(files, records, failureText);
         if (code != LxHDRSuccess) return code;
 
         std::vector<double> estimates;
