@@ -246,6 +246,7 @@ void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
         LxAdjustingFrame* page = adjustingFrame();
         page->show();
         m_currentFrame = AdjustingFrame;
+        page->metadataSource = LxHDREngineController::globalInstance()->referenceFile;
         page->setThumbImage(after);
         page->setImage(before, after);
         QCoreApplication::processEvents();

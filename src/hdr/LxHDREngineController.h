@@ -35,6 +35,9 @@ public:
 
     QList<QString> files;
     cv::Mat hdr;
+    // The photo whose EXIF describes the result: the single photo, or the
+    // alignment reference of a merge. Empty after a failed analysis.
+    QString referenceFile;
 
 private:
     LxHDREngineController() = default;
