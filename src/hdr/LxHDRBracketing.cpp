@@ -86,6 +86,9 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         for (const LxExposureRecord& r : records)
             estimates.push_back(r.exposure);
         const LxMergePlan plan = LxHDRHelper::planMerge(estimates);
+        // The aligner takes the middle photo when no time reaches 1.0.
+        const int reference = plan.reference >= 0 ? plan.reference : int(plan.order.size()) / 2;
+        const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
         std::vector<float> times;
         std::vector<cv::Mat> matrices;
         for (int i : plan.order) {
@@ -104,6 +107,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // two radiance maps from living side by side.
         hdr.release();
         hdr = lxMergeExposures(aligned, times);
+        referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {
         // cv::Exception and std::bad_alloc alike: every buffer above is owned

@@ -19,8 +19,13 @@ LxHDREngineController* LxHDREngineController::globalInstance() {
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
     failureText.clear();
+    referenceFile.clear();
     if (files.isEmpty()) return LxHDRReadFailed;
-    if (files.size() == 1) return initSingleMode(images);
+    if (files.size() == 1) {
+        const int code = initSingleMode(images);
+        if (code == LxHDRSuccess) referenceFile = files.first();
+        return code;
+    }
     return initBracketingMode(images);
 }
 
