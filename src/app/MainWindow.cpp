@@ -224,7 +224,7 @@ void MainWindow::onHDRImageSelected(QStringList files) {
     auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, &dialog, &QDialog::close);
+    connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
     thread->start(QThread::InheritPriority);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
