@@ -225,7 +225,7 @@ void MainWindow::onHDRImageSelected(QStringList files) {
     auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, &dialog, &QDialog::close);
+    connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
     browserFrame()->setBusy(true);
     thread->start(QThread::InheritPriority);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
