@@ -29,6 +29,9 @@ set_target_properties(libyuv::libyuv PROPERTIES
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
 
+# Exported photos carry the EXIF of their source, read and written by Exiv2.
+pkg_check_modules(EXIV2 REQUIRED IMPORTED_TARGET exiv2)
+
 # Progressive JPEG thumbnails read only the DC scans, through libjpeg-turbo.
 find_package(JPEG REQUIRED)
 

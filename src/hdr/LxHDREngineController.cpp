@@ -1,5 +1,6 @@
 #include "LxHDREngineController.h"
 
+#include "LxReinhard.h"
 #include "LxPixelBudget.h"
 #include "LxStretch.h"
 #include "QCVHelper.h"
@@ -18,8 +19,13 @@ LxHDREngineController* LxHDREngineController::globalInstance() {
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
     failureText.clear();
+    referenceFile.clear();
     if (files.isEmpty()) return LxHDRReadFailed;
-    if (files.size() == 1) return initSingleMode(images);
+    if (files.size() == 1) {
+        const int code = initSingleMode(images);
+        if (code == LxHDRSuccess) referenceFile = files.first();
+        return code;
+    }
     return initBracketingMode(images);
 }
 
@@ -86,6 +92,10 @@ int LxHDREngineController::initSingleMode(QList<QImage>& images) {
 QImage LxHDREngineController::tonemapReinhard(float gamma, float intensity, float lightAdapt,
                                               float colorAdapt) {
     if (hdr.empty()) return QImage();
+    // Global adaptation runs fused in three passes; per-pixel adaptation
+    // (never asked for by the analysis) goes through OpenCV's operator.
+    if (lightAdapt == 0.f)
+        return toWorkingImage(lxTonemapReinhard(hdr, gamma, intensity, lightAdapt, colorAdapt));
     cv::Mat ldr;
     cv::createTonemapReinhard(gamma, intensity, lightAdapt, colorAdapt)->process(hdr, ldr);
     cv::Mat bytes;

@@ -42,6 +42,9 @@ public:
     cv::Mat hdr;
     // What the user is told when the last analysis ended with LxHDRTooLarge.
     QString failureText;
+    // The photo whose EXIF describes the result: the single photo, or the
+    // alignment reference of a merge. Empty after a failed analysis.
+    QString referenceFile;
 
 private:
     LxHDREngineController() = default;

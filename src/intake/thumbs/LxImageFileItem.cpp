@@ -42,6 +42,7 @@ QImage orient(QImage image, QImageIOHandler::Transformations t) {
 LxImageFileItem::LxImageFileItem(const QString& path) : LxFileItem(path) {}
 
 QImage LxImageFileItem::thumbnail(QSize size) {
+    m_error.clear();
     QImageReader reader(m_path);
     reader.setAutoTransform(true);
     liftAllocationLimit();
@@ -57,6 +58,7 @@ QImage LxImageFileItem::thumbnail(QSize size) {
     QImage image = reader.read();
     if (image.isNull()) {
         qCDebug(lcThumbs) << "no thumbnail for" << m_path << reader.errorString();
+        m_error = reader.errorString();
         return image;
     }
     // A reader that could not tell the size up front decodes in full; fit
