@@ -366,30 +366,29 @@ struct Candidates {
     uint32_t* dist;
     int32_t* offs; // pairs (dx, dy)
     const uint8_t* ref;
+    int pitch;
     int isSigned;
 
-    uint32_t distance(int dx, int dy) const {
-        return SLDDiffAbsSum(ref + dy * kP + dx, kP, ref, kP, isSigned);
-    }
     uint32_t add(int dx, int dy) {
-        const uint32_t D = distance(dx, dy);
+        const uint32_t D = SLDDiffAbsSum(ref + dy * pitch + dx, pitch, ref, pitch, isSigned);
         dist[n] = D;
         offs[2 * n] = dx, offs[2 * n + 1] = dy;
         ++n;
         return D;
     }
 };
+} // namespace
 
-// Exhaustive search over the (2e + 1)^2 window, then d greedy steps outward from the ring
-// candidate closest to the reference.
-void collectCandidates(Candidates* c, int e, int d) {
-    c->dist[0] = 0, c->offs[0] = 0, c->offs[1] = 0, c->n = 1;
+int SLDNLCandidates(const uint8_t* ref, int pitch, int e, int d, int isSigned, uint32_t* dist,
+                    int32_t* offs) {
+    Candidates c{1, dist, offs, ref, pitch, isSigned};
+    dist[0] = 0, offs[0] = 0, offs[1] = 0;
     int bx = 0, by = 0;
     uint32_t best = 0x7FFFFFFFu;
     for (int dy = -e; dy <= e; ++dy)
         for (int dx = -e; dx <= e; ++dx) {
             if (!dx && !dy) continue;
-            const uint32_t D = c->add(dx, dy);
+            const uint32_t D = c.add(dx, dy);
             if ((iabs(dx) == e || iabs(dy) == e) && D < best) best = D, bx = dx, by = dy;
         }
     for (int step = 0; step < d; ++step) {
@@ -401,14 +400,14 @@ void collectCandidates(Candidates* c, int e, int d) {
             px = ax - 1, py = ay, qx = ax + 1, qy = ay;
         else
             px = ax - signNonZero(ax), py = ay, qx = ax, qy = ay - signNonZero(ay);
-        const uint32_t DA = c->add(ax, ay), DB = c->add(px, py), DC = c->add(qx, qy);
+        const uint32_t DA = c.add(ax, ay), DB = c.add(px, py), DC = c.add(qx, qy);
         bx = ax, by = ay;
         uint32_t m = DA;
         if (DB < m) bx = px, by = py, m = DB;
         if (DC < m) bx = qx, by = qy;
     }
+    return c.n;
 }
-} // namespace
 
 void SLDNL_OneBlock(SLDBlock* b, int x, int y, const SLDNLParam* p, int N) {
     const int blk = p->blk, e = imin(p->e, kMaxReach), d = imin(p->d, kMaxReach - e);
@@ -416,29 +415,27 @@ void SLDNL_OneBlock(SLDBlock* b, int x, int y, const SLDNLParam* p, int N) {
     const int r = (reach + 3) & ~3, o8 = (8 - blk) / 2;
     const int isSigned = b->type == SLD_TYPE_I8;
     uint8_t* work = p->work;
-    Candidates c;
-    c.dist = reinterpret_cast<uint32_t*>(work + kAccBytes);
-    c.offs = reinterpret_cast<int32_t*>(work + kAccBytes + kDistBytes);
+    uint32_t* dist = reinterpret_cast<uint32_t*>(work + kAccBytes);
+    int32_t* offs = reinterpret_cast<int32_t*>(work + kAccBytes + kDistBytes);
     uint8_t* local = work + kLocalOffset;
     // Local copy of the search region around the 8 x 8 reference patch, pitch kP.
     const int px = x - o8, py = y - o8;
     for (int j = 0; j < 8 + 2 * reach; ++j)
         std::memcpy(local + j * kP, B_At(b, px - r, py - reach + j), size_t(8 + 2 * r));
-    c.ref = local + reach * kP + r;
-    c.isSigned = isSigned;
-    collectCandidates(&c, e, d);
+    const uint8_t* ref = local + reach * kP + r;
+    const int n = SLDNLCandidates(ref, kP, e, d, isSigned, dist, offs);
 
     const uint32_t F = (uint32_t(p->thr) * 256u + uint32_t(N) / 2) / uint32_t(N);
     int S = 0, used = 0;
     const uint8_t* blocks[kP * kP];
     int weights[kP * kP];
-    const uint8_t* self = c.ref + o8 * kP + o8; // the block inside its patch
-    for (int i = 0; i < c.n; ++i) {
-        const uint64_t k = (uint64_t(c.dist[i]) * F) >> 13;
+    const uint8_t* self = ref + o8 * kP + o8; // the block inside its patch
+    for (int i = 0; i < n; ++i) {
+        const uint64_t k = (uint64_t(dist[i]) * F) >> 13;
         const int w = k < 64 ? g_DN_NLTable[k] : 0;
         if (!w) continue;
         S += w;
-        blocks[used] = self + c.offs[2 * i + 1] * kP + c.offs[2 * i];
+        blocks[used] = self + offs[2 * i + 1] * kP + offs[2 * i];
         weights[used++] = w;
     }
     uint8_t* dst = B_At(b, x, y);
@@ -484,11 +481,11 @@ inline int valueAt(const SLDExtBlock* m, int gx, int gy) {
     return *B_At(m, bx, by);
 }
 
-// First block position: blocks straddle the end of the valid area by less than half a block.
-inline int firstBlock(int validLen, int blk) {
+} // namespace
+
+int SLDFirstBlock(int validLen, int blk) {
     return validLen % blk < blk / 2 ? 8 - blk / 2 : 8;
 }
-} // namespace
 
 int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     if (!layer || !layer->data || !map || !map->data || !p || !p->work) return SLD_ERR_ARG;
@@ -500,7 +497,7 @@ int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     const int ox = layer->left - 8, oy = layer->top - 8; // buffer position of coordinate 0
     const int xs = imax(0, map->xs), ys = imax(0, map->ys);
     const int li = iclamp(map->layerIndex, 0, 16);
-    const int sx = firstBlock(vw, blk), sy = firstBlock(vh, blk);
+    const int sx = SLDFirstBlock(vw, blk), sy = SLDFirstBlock(vh, blk);
     for (int y = sy; y < vh + 8; y += blk) {
         const int gy = (y - 8 + blk / 2 + ((1 << ys) >> 1)) >> ys;
         for (int x = sx; x < vw + 8; x += blk) {
@@ -517,23 +514,29 @@ int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     return SLD_OK;
 }
 
+int SLDNLParamFromKind(uint8_t kind, int cls, int layerNo, int layerIndex, int weight,
+                       SLDNLParam* p) {
+    const int family = SLDKindFamily(kind);
+    if (family != 0 && family != 1 && family != 2) return SLD_ERR_FILTER_KIND;
+    static const int kFlatFactor[4] = {12, 8, 4, 1};
+    const int li = iclamp(layerIndex, 0, 16);
+    std::memset(p, 0, sizeof(*p));
+    p->W = weight >= 256 ? 0 : (weight <= 0 ? 256 : 256 - weight);
+    p->thr = (1 << (li + 2)) - ((kind & 1) ? (1 << li) : 0);
+    p->blk = (kind & 2) ? 8 : 4;
+    p->U = cls == 0 ? 0 : kFlatFactor[iclamp(layerNo, 0, 3)];
+    p->e = (kind & 4) ? 0 : 1;
+    p->d = (kind & 4) || (kind & 1) ? 0 : 2;
+    return SLD_OK;
+}
+
 int SLDFlt_Block(SLDExtBlock* layer, const SLDNoiseMap* map, int cls, int layerNo, uint8_t kind,
                  int weight, const SLDExtBlock* edge, uint8_t* work) {
-    const int W = weight >= 256 ? 0 : (weight <= 0 ? 256 : 256 - weight);
-    if (W == 256) return SLD_OK; // no strength: the layer stays as it is
-    const int family = SLDKindFamily(kind);
-    if (family == 0) return SLD_OK;
-    if (family != 1 && family != 2) return SLD_ERR_FILTER_KIND;
-    if (!map || !map->data) return SLD_ERR_FAIL;
-    static const int kFlatFactor[4] = {12, 8, 4, 1};
-    const int li = iclamp(map->layerIndex, 0, 16);
     SLDNLParam p;
-    p.W = W;
-    p.thr = (1 << (li + 2)) - ((kind & 1) ? (1 << li) : 0);
-    p.blk = (kind & 2) ? 8 : 4;
-    p.U = cls == 0 ? 0 : kFlatFactor[iclamp(layerNo, 0, 3)];
-    p.e = (kind & 4) ? 0 : 1;
-    p.d = (kind & 4) || (kind & 1) ? 0 : 2;
+    const int rc = SLDNLParamFromKind(kind, cls, layerNo, map ? map->layerIndex : 0, weight, &p);
+    if (rc != SLD_OK) return rc;
+    if (p.W == 256 || SLDKindFamily(kind) == 0) return SLD_OK; // nothing to do on this layer
+    if (!map || !map->data) return SLD_ERR_FAIL;
     p.edge = edge;
     p.work = work;
     return SLDFLT_NL(layer, map, &p);
