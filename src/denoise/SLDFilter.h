@@ -91,6 +91,8 @@ void SLDReleaseNLTable(const uint8_t** table);
 // s' = (s gain + 128) >> 8, saturated to -128..127, over the whole buffer of a signed block.
 // 0, or -701 when the block is not of signed 8-bit samples.
 int SLDImgMulti(SLDBlock* b, int gain);
+int SLDImgMulti_C(SLDBlock* b, int gain);
+int SLDImgMulti_Sse2(SLDBlock* b, int gain);
 
 // Sum of absolute differences of two 8 x 8 patches (signed samples compared as signed), squared
 // and divided by 64. The plain routine and its SSE2 twin give identical values.
@@ -139,6 +141,9 @@ int SLDNLParamFromKind(uint8_t kind, int cls, int layerNo, int layerIndex, int w
 // patch centred on it is at most thr, the block is blended toward the patch mean with W.
 // Returns 1 when it handled the block.
 int SLDPreFilter(SLDBlock* b, int x, int y, int blk, int thr, int W);
+// Plain and SSE2 twins of the shortcut; identical results.
+int SLDPreFilter_C(SLDBlock* b, int x, int y, int blk, int thr, int W);
+int SLDPreFilter_Sse2(SLDBlock* b, int x, int y, int blk, int thr, int W);
 // Non-local means of the block at (x, y) of the buffer (needs e + d + 4 samples around its
 // 8 x 8 patch): candidates from the exhaustive and greedy searches, weights from the distance
 // scaled by thr / N, blended with the unfiltered block by W.

@@ -258,6 +258,25 @@ void TstFilter::kernelTwinsAgree() {
         }
         QVERIFY(d1 == d2);
     }
+    // Shortcut and detail gain on whole layers.
+    for (int trial = 0; trial < 40; ++trial) {
+        const int lo = int(rng() % 200), hi = lo + 1 + int(rng() % 55);
+        Layer l1(16 + int(rng() % 9), 16, isSigned ? SLD_TYPE_I8 : SLD_TYPE_U8, rng(), lo, hi);
+        Layer l2 = l1;
+        l2.b.data = l2.mem.data();
+        const int thr = int(rng() % 400), W = int(rng() % 257);
+        for (int y = 8; y + blk <= 24; y += blk)
+            for (int x = 8; x + blk <= 8 + BE_ValidW(&l1.b); x += blk)
+                QCOMPARE(SLDPreFilter_C(&l1.b, x, y, blk, thr, W),
+                         SLDPreFilter_Sse2(&l2.b, x, y, blk, thr, W));
+        QVERIFY(l1.mem == l2.mem);
+        if (isSigned) {
+            const int gain = int(rng() % 700) - 100;
+            QCOMPARE(SLDImgMulti_C(&l1.b, gain), 0);
+            QCOMPARE(SLDImgMulti_Sse2(&l2.b, gain), 0);
+            QVERIFY(l1.mem == l2.mem);
+        }
+    }
 }
 
 // With W = 0 the output is the weighted mean; the reciprocal multiply may round it down by one
