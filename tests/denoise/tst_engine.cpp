@@ -303,6 +303,90 @@ void TstEngine::badInput() {
     QVERIFY(SL_AccessNoiseConfig(nullptr) == nullptr);
 }
 
+namespace {
+// An offscreen of any of the six layouts in one guarded buffer: planes one after another, each
+// row followed by padding, guard bytes around it all.
+struct AnyOffscreen {
+    std::vector<uint8_t> mem;
+    LxOffscreen off;
+    std::vector<std::pair<long, long>> used; // byte ranges [begin, end) the image owns
+    AnyOffscreen(uint32_t format, int w, int h, uint32_t seed) {
+        off.pixelFormat = format, off.width = w, off.height = h;
+        struct Plane {
+            int rowBytes, rows;
+        };
+        Plane planes[3];
+        int count = 1;
+        planes[0] = {w, h};
+        if (format == LX_PIXFMT_YUV444) planes[0].rowBytes = 3 * w;
+        if (format == LX_PIXFMT_YUYV || format == LX_PIXFMT_UYVY) planes[0].rowBytes = 2 * w;
+        if (format == LX_PIXFMT_I420) planes[1] = planes[2] = {w / 2, h / 2}, count = 3;
+        if (format == LX_PIXFMT_NV12 || format == LX_PIXFMT_NV21) planes[1] = {w, h / 2}, count = 2;
+        long at = kGuardBytes;
+        std::vector<long> starts;
+        for (int i = 0; i < count; ++i) {
+            starts.push_back(at);
+            at += long(planes[i].rowBytes + 5) * planes[i].rows;
+        }
+        mem.assign(size_t(at + kGuardBytes), kGuard);
+        std::mt19937 rng(seed);
+        std::normal_distribution<float> n(0.f, 10.f);
+        for (int i = 0; i < count; ++i) {
+            off.planes[i] = mem.data() + starts[i];
+            off.pitches[i] = planes[i].rowBytes + 5;
+            for (int y = 0; y < planes[i].rows; ++y) {
+                const long b = starts[i] + long(y) * off.pitches[i];
+                used.emplace_back(b, b + planes[i].rowBytes);
+                for (int x = 0; x < planes[i].rowBytes; ++x)
+                    mem[size_t(b + x)] = uint8_t(std::clamp(
+                        int(120.f + 40.f * std::sin(x * 0.05f + y * 0.02f) + n(rng)), 0, 255));
+            }
+        }
+    }
+    bool guardsIntact() const {
+        std::vector<bool> inside(mem.size(), false);
+        for (auto& r : used)
+            for (long i = r.first; i < r.second; ++i)
+                inside[size_t(i)] = true;
+        for (size_t i = 0; i < mem.size(); ++i)
+            if (!inside[i] && mem[i] != kGuard) return false;
+        return true;
+    }
+};
+} // namespace
+
+void TstEngine::everyOffscreenFormat_data() {
+    QTest::addColumn<uint>("format");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    for (int size : {96, 640}) {
+        const int w = size, h = size * 3 / 4;
+        const QByteArray s = QByteArray::number(w) + "x" + QByteArray::number(h);
+        QTest::newRow("packed Y-U-V " + s) << uint(LX_PIXFMT_YUV444) << w << h;
+        QTest::newRow("Y0 U Y1 V " + s) << uint(LX_PIXFMT_YUYV) << w << h;
+        QTest::newRow("U Y0 V Y1 " + s) << uint(LX_PIXFMT_UYVY) << w << h;
+        QTest::newRow("planar 4:2:0 " + s) << uint(LX_PIXFMT_I420) << w << h;
+        QTest::newRow("U/V semi-planar " + s) << uint(LX_PIXFMT_NV12) << w << h;
+        QTest::newRow("V/U semi-planar " + s) << uint(LX_PIXFMT_NV21) << w << h;
+    }
+}
+
+// Every layout the flat interface takes filters inside its own bytes, deterministically.
+void TstEngine::everyOffscreenFormat() {
+    QFETCH(uint, format);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    const AnyOffscreen in(format, w, h, 12);
+    AnyOffscreen out(format, w, h, 13), again(format, w, h, 14);
+    Flat f(100);
+    QCOMPARE(NoiseEstimation(f.h, &in.off, nullptr), 0);
+    QCOMPARE(Denoise(f.h, &in.off, &out.off, nullptr, nullptr), 0);
+    QCOMPARE(Denoise(f.h, &in.off, &again.off, nullptr, nullptr), 0);
+    QVERIFY(out.guardsIntact());
+    QVERIFY(out.mem == again.mem);
+    QVERIFY(out.mem != in.mem);
+}
+
 void TstEngine::smallAndOddImages_data() {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");

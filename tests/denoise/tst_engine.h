@@ -14,6 +14,8 @@ private slots:
     void rejectsUnknownType();
     void badInput_data();
     void badInput();
+    void everyOffscreenFormat_data();
+    void everyOffscreenFormat();
     void smallAndOddImages_data();
     void smallAndOddImages();
     void bothLevelsZero();
