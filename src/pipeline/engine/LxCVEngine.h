@@ -57,8 +57,11 @@ public:
     cv::Scalar shadowMean;
 
 private:
-    void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& mask,
-                    const cv::Mat& weight, double mean) const;
+    void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& steps) const;
+
+    // Curve strength per pixel in 255 steps of weight / mean, 255 inside the mask.
+    cv::Mat highlightSteps;
+    cv::Mat shadowSteps;
 
     LxCVParameters params;
 };
