@@ -150,7 +150,7 @@ BENCHMARK(BM_ToneSwitch)
     ->ArgName("lcc_clahe_eq_coleq_detail_edge_nlm_grain")
     ->DenseRange(0, 3)
     ->Arg(7)
-    ->MinTime(1.0);
+    ->Iterations(5);
 BENCHMARK(BM_ToneSwitch)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

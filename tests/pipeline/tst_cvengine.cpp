@@ -70,6 +70,7 @@ private slots:
     void everySwitchWritesIntoCallerMemory_data();
     void everySwitchWritesIntoCallerMemory();
     void operatorsMayWorkInPlace();
+    void claheOfTheSourceMatchesOperator();
 };
 
 void TstCVEngine::masksOfHalfBlackHalfWhite() {
@@ -382,7 +383,7 @@ void TstCVEngine::operatorsMayWorkInPlace() {
     const cv::Mat image = photoLike(48, 32, 11);
     using Op = std::function<void(const cv::Mat&, cv::Mat&)>;
     const Op ops[] = {
-        LxCVEngine::LCC,
+        [](const cv::Mat& s, cv::Mat& d) { LxCVEngine::LCC(s, d); },
         [](const cv::Mat& s, cv::Mat& d) { LxCVEngine::clahe(s, d, 2, cv::Size(8, 8)); },
         LxCVEngine::equalizer, LxCVEngine::colorEqualization};
     for (const Op& op : ops) {
@@ -393,6 +394,30 @@ void TstCVEngine::operatorsMayWorkInPlace() {
         QCOMPARE(inPlace.data, before);
         QVERIFY(same(apart, inPlace));
     }
+}
+
+// CLAHE straight on the photo reuses its Lab image between runs; the
+// result must not depend on that, whatever the clip limit or the steps after.
+void TstCVEngine::claheOfTheSourceMatchesOperator() {
+    cv::Mat image = photoLike(96, 64, 13);
+    const cv::Mat original = image.clone();
+    LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
+    LxCVEngine engine;
+    engine.setImage(&wrapped);
+    for (double clip : {1.0, 7.0, 3.0}) {
+        LxCVParameters p;
+        p.contrastEnhance = true;
+        p.colorEnhance = clip > 5;
+        p.clipLimit = clip;
+        engine.setEngineParam(p);
+        Buffer out(image.size());
+        engine.runEngine(engine.sourceImage, out.mat);
+        cv::Mat expected;
+        LxCVEngine::clahe(original, expected, clip, cv::Size(8, 8));
+        if (p.colorEnhance) LxCVEngine::equalizer(expected, expected);
+        QVERIFY(same(out.mat, expected));
+    }
+    QVERIFY(same(image, original)); // the source itself is never written
 }
 
 QTEST_APPLESS_MAIN(TstCVEngine)

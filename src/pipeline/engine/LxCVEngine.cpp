@@ -202,6 +202,8 @@ void LxCVEngine::setImage(LxBGRData* image) {
 void LxCVEngine::calcMask() {
     highlightMask = highlightWeight = shadowMask = shadowWeight = cv::Mat();
     highlightSteps = shadowSteps = cv::Mat();
+    sourceLab = sourceLightness = cv::Mat();
+    scratch = LxCVScratch();
     highlightMean = shadowMean = cv::Scalar();
     if (sourceImage.empty()) return;
     const cv::Mat& src = sourceImage;
@@ -230,8 +232,13 @@ void LxCVEngine::calcMask() {
 void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
     if (src.data != dst.data) copyInto(src, dst);
     if (dst.empty()) return;
-    if (params.colorCorrection) LCC(dst, dst);
-    if (params.contrastEnhance) clahe(dst, dst, params.clipLimit, cv::Size(8, 8));
+    if (params.colorCorrection) LCC(dst, dst, &scratch);
+    if (params.contrastEnhance) {
+        if (!params.colorCorrection && src.data == sourceImage.data && src.data)
+            claheOfSource(dst);
+        else
+            clahe(dst, dst, params.clipLimit, cv::Size(8, 8), &scratch);
+    }
     if (params.colorEnhance) equalizer(dst, dst);
     if (params.colorEqualize) colorEqualization(dst, dst);
     // The photo filters read their source after writing parts of the output,
@@ -268,17 +275,21 @@ void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {
     CV_Assert(before == nullptr || dst.data == before);
 }
 
-void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst) {
+void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch) {
     CV_Assert(src.type() == CV_8UC3);
+    LxCVScratch local;
+    cv::Mat& mask = (scratch ? *scratch : local).mask;
     // Inverted intensity (blue plus twice green; red is left out), blurred
     // into a neighbourhood brightness.
-    cv::Mat mask(src.size(), CV_8UC1);
-    for (int y = 0; y < src.rows; ++y) {
-        const uchar* p = src.ptr<uchar>(y);
-        uchar* m = mask.ptr<uchar>(y);
-        for (int x = 0; x < src.cols; ++x, p += 3)
-            m[x] = uchar(255 - (p[0] + 2 * p[1]) / 3);
-    }
+    mask.create(src.size(), CV_8UC1);
+    cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar* p = src.ptr<uchar>(y);
+            uchar* m = mask.ptr<uchar>(y);
+            for (int x = 0; x < src.cols; ++x, p += 3)
+                m[x] = uchar(255 - (p[0] + 2 * p[1]) / 3);
+        }
+    });
     cv::GaussianBlur(mask, mask, cv::Size(41, 41), 4.0, 0);
     // out = (v / 255)^e * 255 with e = 2^((128 - M) / 128): one table row per mask value.
     std::vector<uchar> table(256 * 256);
@@ -303,21 +314,35 @@ void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst) {
     });
 }
 
-void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize) {
+void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize,
+                       LxCVScratch* scratch) {
     CV_Assert(src.type() == CV_8UC3);
-    cv::Mat lab;
-    cv::cvtColor(src, lab, cv::COLOR_BGR2Lab);
-    std::vector<cv::Mat> planes;
-    cv::split(lab, planes);
+    LxCVScratch local;
+    LxCVScratch& s = scratch ? *scratch : local;
+    cv::cvtColor(src, s.lab, cv::COLOR_BGR2Lab);
+    cv::extractChannel(s.lab, s.lightness, 0);
     cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(clipLimit, tileGridSize);
     equaliser->setClipLimit(clipLimit);
-    cv::Mat lightness;
-    equaliser->apply(planes[0], lightness);
-    planes[0] = lightness;
-    cv::merge(planes, lab);
+    equaliser->apply(s.lightness, s.equalised);
+    cv::insertChannel(s.equalised, s.lab, 0);
     matchGeometry(src, dst);
     uchar* const before = dst.data;
-    cv::cvtColor(lab, dst, cv::COLOR_Lab2BGR);
+    cv::cvtColor(s.lab, dst, cv::COLOR_Lab2BGR);
+    CV_Assert(dst.data == before);
+}
+
+void LxCVEngine::claheOfSource(cv::Mat& dst) {
+    if (sourceLightness.empty()) {
+        cv::cvtColor(sourceImage, sourceLab, cv::COLOR_BGR2Lab);
+        cv::extractChannel(sourceLab, sourceLightness, 0);
+    }
+    cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(params.clipLimit, cv::Size(8, 8));
+    equaliser->setClipLimit(params.clipLimit);
+    equaliser->apply(sourceLightness, scratch.equalised);
+    cv::insertChannel(scratch.equalised, sourceLab, 0);
+    matchGeometry(sourceImage, dst);
+    uchar* const before = dst.data;
+    cv::cvtColor(sourceLab, dst, cv::COLOR_Lab2BGR);
     CV_Assert(dst.data == before);
 }
 
@@ -360,7 +385,8 @@ void LxCVEngine::grainy(const cv::Mat& src, cv::Mat& dst, int amount) {
         for (int y = range.start; y < range.end; ++y) {
             uchar* p = dst.ptr<uchar>(y);
             for (int x = 0; x < rowBytes; ++x)
-                p[x] = clampByte(p[x] + int(random.next() % span) - g);
+                // r * span / 2^32: uniform in 0 .. span - 1 like r mod span, without a division.
+                p[x] = clampByte(p[x] + int((uint64_t(random.next()) * span) >> 32) - g);
         }
     });
 }
