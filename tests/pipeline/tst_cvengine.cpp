@@ -71,6 +71,7 @@ private slots:
     void everySwitchWritesIntoCallerMemory();
     void operatorsMayWorkInPlace();
     void claheOfTheSourceMatchesOperator();
+    void switchesRunInOrder();
 };
 
 void TstCVEngine::masksOfHalfBlackHalfWhite() {
@@ -418,6 +419,29 @@ void TstCVEngine::claheOfTheSourceMatchesOperator() {
         QVERIFY(same(out.mat, expected));
     }
     QVERIFY(same(image, original)); // the source itself is never written
+}
+
+void TstCVEngine::switchesRunInOrder() {
+    cv::Mat image = photoLike(64, 48, 21);
+    LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
+    LxCVEngine engine;
+    engine.setImage(&wrapped);
+    Buffer out(image.size());
+    engine.runEngine(image, out.mat); // nothing switched on: a copy
+    QVERIFY(same(out.mat, image));
+
+    LxCVParameters p;
+    p.colorCorrection = p.contrastEnhance = p.colorEnhance = p.colorEqualize = true;
+    p.clipLimit = 2;
+    engine.setEngineParam(p);
+    engine.runEngine(engine.sourceImage, out.mat);
+    cv::Mat expected;
+    LxCVEngine::LCC(image, expected);
+    LxCVEngine::clahe(expected, expected, 2, cv::Size(8, 8));
+    LxCVEngine::equalizer(expected, expected);
+    LxCVEngine::colorEqualization(expected, expected);
+    QVERIFY(same(out.mat, expected));
+    QCOMPARE(out.mat.data, out.bytes.data());
 }
 
 QTEST_APPLESS_MAIN(TstCVEngine)

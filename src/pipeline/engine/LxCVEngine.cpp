@@ -57,7 +57,7 @@ void matchGeometry(const cv::Mat& src, cv::Mat& dst) {
 void copyInto(const cv::Mat& result, cv::Mat& dst) {
     uchar* const before = dst.data;
     result.copyTo(dst);
-    CV_Assert(dst.data == before);
+    CV_Assert(before == nullptr || dst.data == before);
 }
 
 // One 256-bin histogram over every channel byte of an 8-bit image.
@@ -230,33 +230,54 @@ void LxCVEngine::calcMask() {
 }
 
 void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
-    if (src.data != dst.data) copyInto(src, dst);
-    if (dst.empty()) return;
-    if (params.colorCorrection) LCC(dst, dst, &scratch);
+    if (src.empty()) return;
+    CV_Assert(src.type() == CV_8UC3);
+    matchGeometry(src, dst);
+    // The first step reads src and writes dst, the rest work on dst, so no
+    // step pays for a copy of the photo first.
+    const cv::Mat* in = &src;
+    if (params.colorCorrection) {
+        LCC(*in, dst, &scratch);
+        in = &dst;
+    }
     if (params.contrastEnhance) {
-        if (!params.colorCorrection && src.data == sourceImage.data && src.data)
+        if (in == &src && src.data == sourceImage.data)
             claheOfSource(dst);
         else
-            clahe(dst, dst, params.clipLimit, cv::Size(8, 8), &scratch);
+            clahe(*in, dst, params.clipLimit, cv::Size(8, 8), &scratch);
+        in = &dst;
     }
-    if (params.colorEnhance) equalizer(dst, dst);
-    if (params.colorEqualize) colorEqualization(dst, dst);
+    if (params.colorEnhance) {
+        equalizer(*in, dst);
+        in = &dst;
+    }
+    if (params.colorEqualize) {
+        colorEqualization(*in, dst);
+        in = &dst;
+    }
     // The photo filters read their source after writing parts of the output,
     // so they run into a temporary.
     cv::Mat filtered;
     if (params.detailEnhance) {
-        cv::detailEnhance(dst, filtered, 100, 0.1f);
+        cv::detailEnhance(*in, filtered, 100, 0.1f);
         copyInto(filtered, dst);
+        in = &dst;
     }
     if (params.edgePreserve) {
-        cv::edgePreservingFilter(dst, filtered, cv::RECURS_FILTER, 60, 0.4f);
+        cv::edgePreservingFilter(*in, filtered, cv::RECURS_FILTER, 60, 0.4f);
         copyInto(filtered, dst);
+        in = &dst;
     }
     if (params.colorDenoise) {
-        cv::fastNlMeansDenoisingColored(dst, filtered, 5, 3, 7, 21);
+        cv::fastNlMeansDenoisingColored(*in, filtered, 5, 3, 7, 21);
         copyInto(filtered, dst);
+        in = &dst;
     }
-    if (params.grain) grainy(dst, dst, 25);
+    if (params.grain) {
+        grainy(*in, dst, 25);
+        in = &dst;
+    }
+    if (in == &src && src.data != dst.data) copyInto(src, dst);
 }
 
 void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {
