@@ -6,6 +6,7 @@
 #include "LxTilesFrame.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void removeEmptiesSelection();
+    void ghostOptionIsRememberedAndBracketingOnly();
 
 private:
     void importPhotos(const QStringList& paths);
@@ -255,6 +257,39 @@ void TstTilesFrame::removeEmptiesSelection() {
     QVERIFY(m_view->getSelectedThumbs().isEmpty());
     QVERIFY(!m_next->isEnabled());
     QVERIFY(!m_remove->isEnabled());
+}
+
+void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
+    LxSettings* settings = LxSettings::defaultSettings();
+    settings->setRemoveGhosts(false);
+    m_page = std::make_unique<LxTilesFrame>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto* check = m_page->findChild<QCheckBox*>(QStringLiteral("ghostCheck"));
+    QVERIFY(check);
+    QCOMPARE(check->text(), QStringLiteral("Remove ghosts"));
+    QVERIFY(check->isVisible() && !check->isChecked());
+    QVERIFY(!m_page->removeGhosts());
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(m_page->removeGhosts());
+    QVERIFY(settings->removeGhosts());
+
+    // Single photos have nothing to merge: the box goes, and so does the option.
+    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    QVERIFY(!check->isVisible());
+    QVERIFY(!m_page->removeGhosts());
+    m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->click();
+    QVERIFY(check->isVisible());
+    QVERIFY(m_page->removeGhosts());
+
+    // The next session starts with it on.
+    LxTilesFrame next;
+    QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("ghostCheck"))->isChecked());
+    QVERIFY(next.removeGhosts());
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!settings->removeGhosts());
 }
 
 int main(int argc, char** argv) {
