@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>في وضع التعريض المتدرج، يجب تحديد 3 صور على الأقل بدرجات تعريض مختلفة.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>إزالة الأشباح</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>استبعاد الأشخاص أو أوراق الشجر أو السيارات التي تحركت بين اللقطات.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

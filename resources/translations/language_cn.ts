@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>包圍曝光模式需選取至少 3 張不同曝光的相片。</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>去除鬼影</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>排除在各次曝光之間移動的人物、樹葉或車輛。</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I bracketing-tilstand skal du vælge mindst 3 fotos med forskellig eksponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Fjern spøgelser</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Udelad personer, blade eller biler, der har flyttet sig mellem eksponeringerne.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Im Belichtungsreihen-Modus müssen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung auswählen.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Geisterbilder entfernen</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Personen, Blätter oder Autos auslassen, die sich zwischen den Belichtungen bewegt haben.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>In de bracketingmodus moet u ten minste 3 foto's met verschillende belichtingen selecteren.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Spookbeelden verwijderen</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Personen, bladeren of auto&apos;s weglaten die tussen de belichtingen zijn bewogen.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>For Bracketing mode, you need select at least 3 photos with different exposures.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Remove ghosts</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Leave out people, leaves or cars that moved between the exposures.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

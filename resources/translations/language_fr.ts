@@ -140,6 +140,14 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>En mode bracketing, vous devez sélectionner au moins 3 photos avec des expositions différentes.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Supprimer les fantômes</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Écarter les personnes, feuillages ou voitures qui ont bougé entre les expositions.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Στη λειτουργία οριοθέτησης πρέπει να επιλέξετε τουλάχιστον 3 φωτογραφίες με διαφορετική έκθεση.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Αφαίρεση φαντασμάτων</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Παράλειψη ανθρώπων, φύλλων ή αυτοκινήτων που μετακινήθηκαν μεταξύ των λήψεων.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

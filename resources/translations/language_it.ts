@@ -140,6 +140,14 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>In modalità bracketing è necessario selezionare almeno 3 foto con esposizioni diverse.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Rimuovi fantasmi</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Escludi persone, foglie o auto che si sono mosse tra le esposizioni.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>ブラケット撮影モードでは、露出の異なる写真を 3 枚以上選択する必要があります。</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>ゴースト除去</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>露出の間に動いた人物、木の葉、車を除外します。</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I gaffelmodus må du velge minst 3 bilder med ulik eksponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Fjern spøkelser</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Utelat personer, blader eller biler som har flyttet seg mellom eksponeringene.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>No modo de bracketing, tem de selecionar pelo menos 3 fotografias com exposições diferentes.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Remover fantasmas</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Excluir pessoas, folhas ou carros que se moveram entre as exposições.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

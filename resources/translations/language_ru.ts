@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>В режиме брекетинга необходимо выбрать не менее 3 снимков с разной экспозицией.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Удалить призраки</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Исключить людей, листву или машины, сместившиеся между снимками.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>En el modo de horquillado, debe seleccionar al menos 3 fotos con distintas exposiciones.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Eliminar fantasmas</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Excluir personas, hojas o coches que se movieron entre las exposiciones.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

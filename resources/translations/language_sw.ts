@@ -140,6 +140,14 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I gafflingsläget måste du välja minst 3 bilder med olika exponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Ta bort spöken</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Utelämna personer, löv eller bilar som rört sig mellan exponeringarna.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

@@ -140,6 +140,14 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Basamaklama modunda farklı pozlamalara sahip en az 3 fotoğraf seçmeniz gerekir.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Hayaletleri kaldır</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Pozlar arasında hareket eden insanları, yaprakları veya araçları dışarıda bırak.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>

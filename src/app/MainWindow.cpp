@@ -222,7 +222,8 @@ LxAdjustingFrame* MainWindow::adjustingFrame() {
 
 void MainWindow::onHDRImageSelected(QStringList files) {
     QWaitingDialog dialog(this);
-    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
+    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files,
+                                   browserFrame()->removeGhosts());
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
