@@ -77,14 +77,7 @@ QPoint MainWindow::centredPosition(const QSize& available, const QSize& window) 
 }
 
 const char* MainWindow::errorKey(int errorCode) {
-    switch (errorCode) {
-    case LxHDRSizeMismatch:
-        return QT_TR_NOOP("IDS_SAME_SIZE");
-    case LxHDRReadFailed:
-        return QT_TR_NOOP("IDS_READ_FAILED");
-    default:
-        return QT_TR_NOOP("IDS_ERROR");
-    }
+    return lxHDRResultMessageKey(errorCode);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {

@@ -13,6 +13,10 @@ enum LxHDRResult : int {
     LxHDRError = -3, // OpenCV or memory failure while merging or tone-mapping
 };
 
+// Translation key (context "MainWindow") of the message for a failed
+// analysis; the English catalogue holds the texts.
+const char* lxHDRResultMessageKey(int code);
+
 // Turns the chosen files into one 8-bit working image. Runs on the analysis
 // worker thread only; one analysis at a time.
 class LxHDREngineController {
