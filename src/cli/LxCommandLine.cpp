@@ -339,8 +339,45 @@ int runBatch(const QStringList& arguments) {
 bool LxCommandLine::wantsCommandLine(const QStringList& arguments) {
     if (arguments.size() < 2) return false;
     const QString first = arguments.at(1);
-    return first == QLatin1String("merge") || first == QLatin1String("batch") ||
-           first.startsWith(QLatin1Char('-'));
+    if (first == QLatin1String("merge") || first == QLatin1String("batch")) return true;
+    if (!first.startsWith(QLatin1Char('-'))) return false; // photos for the window
+    // The toolkit's own options (-platform offscreen, -style fusion, ...)
+    // still reach the window; any other option is ours, and a wrong one is a
+    // usage error rather than a window that silently ignores it.
+    static const QStringList toolkit = {"platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "geometry",
+                                        "qwindowtitle",
+                                        "title",
+                                        "qwindowicon",
+                                        "icon",
+                                        "reverse",
+                                        "session",
+                                        "style",
+                                        "stylesheet",
+                                        "widgetcount",
+                                        "display",
+                                        "name",
+                                        "dialogs",
+                                        "nograb",
+                                        "dograb",
+                                        "sync",
+                                        "visual",
+                                        "fn",
+                                        "font",
+                                        "bg",
+                                        "background",
+                                        "fg",
+                                        "foreground",
+                                        "btn",
+                                        "button"};
+    QString name = first;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return !toolkit.contains(name.section(QLatin1Char('='), 0, 0));
 }
 
 int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) {

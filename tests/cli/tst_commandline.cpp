@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "LxCommandLine.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
@@ -57,6 +59,8 @@ QImage sample(int shade) {
 class TstCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void wantsCommandLine_data();
+    void wantsCommandLine();
     void versionAndHelp();
     void usageErrors_data();
     void usageErrors();
@@ -68,6 +72,27 @@ private slots:
     void mergeFailures();
     void batchGoesOnAfterAFailedSet();
 };
+
+void TstCommandLine::wantsCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("no arguments") << QStringList{"velmora-hdr"} << false;
+    QTest::newRow("photos for the window") << QStringList{"velmora-hdr", "a.jpg", "b.jpg"} << false;
+    QTest::newRow("merge") << QStringList{"velmora-hdr", "merge", "-o", "x.jpg", "a.jpg"} << true;
+    QTest::newRow("batch") << QStringList{"velmora-hdr", "batch"} << true;
+    QTest::newRow("help") << QStringList{"velmora-hdr", "--help"} << true;
+    QTest::newRow("version") << QStringList{"velmora-hdr", "-v"} << true;
+    QTest::newRow("unknown option") << QStringList{"velmora-hdr", "--frobnicate"} << true;
+    QTest::newRow("toolkit platform option")
+        << QStringList{"velmora-hdr", "-platform", "offscreen", "a.jpg"} << false;
+    QTest::newRow("toolkit style option") << QStringList{"velmora-hdr", "--style=fusion"} << false;
+}
+
+void TstCommandLine::wantsCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+    QCOMPARE(LxCommandLine::wantsCommandLine(arguments), commandLine);
+}
 
 void TstCommandLine::versionAndHelp() {
     const Run version = velmora({"--version"});
