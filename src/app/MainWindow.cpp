@@ -223,7 +223,7 @@ void MainWindow::onHDRImageSelected(QStringList files) {
     auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, &dialog, &QDialog::close);
+    connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
     browserFrame()->setBusy(true);
     thread->start(QThread::InheritPriority);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -239,7 +239,10 @@ void MainWindow::showAnalysisMessage(const QString& text) {
 
 void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
     if (after.isNull() || errorCode != LxHDRSuccess) {
-        const QString text = tr(errorKey(errorCode));
+        // A photo over the pixel budget is named in the controller's own message.
+        const QString detail = LxHDREngineController::globalInstance()->failureText;
+        const QString text =
+            errorCode == LxHDRTooLarge && !detail.isEmpty() ? detail : tr(errorKey(errorCode));
         // Shown once the waiting dialog has gone.
         QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
     } else {

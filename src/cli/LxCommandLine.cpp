@@ -153,6 +153,15 @@ void addSharedOptions(QCommandLineParser& parser) {
         {QStringLiteral("quality"), QStringLiteral("JPEG quality"), QStringLiteral("Q")});
 }
 
+// The application's message for a failed analysis, in English.
+QString failureMessage(int code) {
+    const LxHDREngineController* controller = LxHDREngineController::globalInstance();
+    // A photo over the pixel budget is named in a message of its own.
+    if (code == LxHDRTooLarge && !controller->failureText.isEmpty())
+        return controller->failureText;
+    return english("MainWindow", lxHDRResultMessageKey(code));
+}
+
 // One set through the application's own steps: the analysis thread, the
 // preset and denoise levels through the adjustment pipeline, the export.
 // Returns an empty string on success, else why it failed.
@@ -168,7 +177,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
         } catch (const std::exception&) {
             code = LxHDRError;
         }
-        if (code != LxHDRSuccess) return english("MainWindow", lxHDRResultMessageKey(code));
+        if (code != LxHDRSuccess) return failureMessage(code);
         QString error;
         const bool written = LxImageExport::writeRadianceMap(controller->hdr, output, &error);
         controller->hdr.release();
@@ -193,8 +202,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     // The radiance map is not needed any more, and a batch should not carry
     // one set's map into the next.
     controller->hdr.release();
-    if (code != LxHDRSuccess || result.isNull())
-        return english("MainWindow", lxHDRResultMessageKey(code));
+    if (code != LxHDRSuccess || result.isNull()) return failureMessage(code);
 
     if (options.adjust) {
         LxEffectController pipeline(result);

@@ -1,6 +1,7 @@
 #include "LxHDREngineController.h"
 
 #include "LxHDRHelper.h"
+#include "LxHDRMerge.h"
 #include "QCVHelper.h"
 #include "cvAlign/align.h"
 
@@ -28,10 +29,6 @@ struct LxExposureRecord {
 
 // Exclusion band of the aligner around each photo's median, in grey levels.
 constexpr int kExcludeRange = 6;
-// Rows per merge band: the band's float temporaries stay around a megabyte,
-// so they are recycled by the allocator instead of mapped and faulted afresh.
-constexpr int kMergeBandRows = 32;
-
 // The decoded photo as a B, G, R matrix owning its pixels.
 cv::Mat toBgrMatrix(const QImage& decoded) {
     if (decoded.format() == QImage::Format_RGB32) {
@@ -48,31 +45,10 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
     return QCVHelper::QImage2cvMat(rgb, true);
 }
 
-// Debevec merge with a linear response. The merge is a per-pixel formula, so
-// bands of rows give exactly the map of one call over the frame, while the
-// temporaries shrink from frame size to band size and two cores share the work.
-cv::Mat mergeDebevec(const std::vector<cv::Mat>& aligned, const std::vector<float>& times) {
-    cv::Mat radiance(aligned.front().size(), CV_32FC3);
-    const int rows = radiance.rows;
-    const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
-        cv::Ptr<cv::MergeDebevec> merge = cv::createMergeDebevec();
-        std::vector<cv::Mat> band(aligned.size());
-        for (int b = range.start; b < range.end; ++b) {
-            const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
-            for (size_t i = 0; i < aligned.size(); ++i)
-                band[i] = aligned[i].rowRange(r);
-            cv::Mat out = radiance.rowRange(r);
-            merge->process(band, out, times);
-            CV_Assert(out.data == radiance.ptr(r.start)); // written in place, not reallocated
-        }
-    });
-    return radiance;
-}
-
 // Decodes, checks and estimates every file in order; stops at the first
 // failure without touching the files after it.
-int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records) {
+int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
+                  QString& refusal) {
     std::vector<LxImageItem> items;
     items.reserve(size_t(files.size()));
     for (const QString& path : files)
@@ -80,7 +56,8 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
     records.reserve(items.size());
     QSize referenceSize;
     for (LxImageItem& item : items) {
-        QImage image = LxHDREngineController::decodeImage(item.path);
+        QImage image = LxHDREngineController::decodeImage(item.path, &refusal);
+        if (!refusal.isEmpty()) return LxHDRTooLarge;
         if (image.isNull()) return LxHDRReadFailed;
         if (records.empty())
             referenceSize = image.size();
@@ -102,7 +79,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
     // and keeping them would hold one more frame per photo through the merge.
     try {
         std::vector<LxExposureRecord> records;
-        const int code = readExposures(files, records);
+        const int code = readExposures(files, records, failureText);
         if (code != LxHDRSuccess) return code;
 
         std::vector<double> estimates;
@@ -129,7 +106,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // The previous map is replaced either way; dropping it first keeps
         // two radiance maps from living side by side.
         hdr.release();
-        hdr = mergeDebevec(aligned, times);
+        hdr = lxMergeExposures(aligned, times);
         referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include "LxHDREngineController.h"
 #include "LxHDRHelper.h"
+#include "LxHDRMerge.h"
 #include "QCVHelper.h"
 #include "cvAlign/align.h"
 
@@ -45,7 +46,7 @@ QString writeFlat(const QTemporaryDir& dir, const QString& name, QSize size, QCo
 }
 
 // The whole Bracketing Mode done again from its public pieces, with one
-// Debevec call over the full frame.
+// Debevec call over the full frame and the highlights lifted after it.
 cv::Mat referenceMerge(const QStringList& files) {
     std::vector<cv::Mat> mats;
     std::vector<double> times;
@@ -64,6 +65,7 @@ cv::Mat referenceMerge(const QStringList& files) {
     cv::createAlignIndexMTB(plan.maxBits, 6, true, plan.reference)->process(sorted, aligned);
     cv::Mat hdr;
     cv::createMergeDebevec()->process(aligned, hdr, ftimes);
+    lxLiftClippedHighlights(hdr, aligned.front(), ftimes.front());
     return hdr;
 }
 

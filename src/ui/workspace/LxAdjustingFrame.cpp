@@ -45,7 +45,10 @@ LxAdjustingFrame::LxAdjustingFrame(QWidget* parent) : LxBAImageFrame(parent) {
     toolLayout->addWidget(m_saveButton);
     toolLayout->addStretch();
     layout->addWidget(toolbar);
-    layout->addWidget(createViewer(), 1);
+    auto* viewLayout = new QVBoxLayout;
+    viewLayout->setObjectName(QStringLiteral("graphicsLayout"));
+    layout->addLayout(viewLayout, 1);
+    bindViewLayout(viewLayout);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -57,7 +60,7 @@ void LxAdjustingFrame::setThumbImage(const QImage& image) {
 
 void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     m_before = before;
-    setAfterImage(after, true);
+    resetImages(before, after);
     m_saveButton->setEnabled(!after.isNull());
     unsavedResult = true;
 }

@@ -1,0 +1,187 @@
+#include <QtTest>
+
+#include "LxHDREngineController.h"
+#include "LxHDRMerge.h"
+#include "QCVHelper.h"
+
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+
+namespace {
+
+QString testData(const QString& rel) {
+    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+}
+
+const QString kFrob = QStringLiteral("brackets/frobisher_tripod_3/IMG_%1.jpg");
+
+// What a linear camera records of a horizontal ramp of radiance 0.5 .. `top`
+// (one step per column), exposed for `time`: z = min(255, round(L t)).
+cv::Mat linearRamp(int width, float top, float time) {
+    cv::Mat frame(2, width, CV_8UC3);
+    for (int x = 0; x < width; ++x) {
+        const float radiance = 0.5f + (top - 0.5f) * x / (width - 1);
+        const int z = std::min(255, int(std::lround(radiance * time)));
+        frame.at<cv::Vec3b>(0, x) = frame.at<cv::Vec3b>(1, x) = cv::Vec3b(z, z, z);
+    }
+    return frame;
+}
+
+// The mean of a rectangle of the tone-mapped result, B, G, R.
+cv::Scalar regionMean(const QImage& rgb, const cv::Rect& r) {
+    return cv::mean(QCVHelper::QImage2cvMat(rgb, true)(r));
+}
+
+double maxOf(const cv::Scalar& s) {
+    return std::max({s[0], s[1], s[2]});
+}
+
+double spread(const cv::Scalar& s) {
+    return maxOf(s) - std::min({s[0], s[1], s[2]});
+}
+
+QByteArray describe(const cv::Scalar& window, const cv::Scalar& cloud) {
+    return QStringLiteral("window %1/%2/%3, cloud %4/%5/%6")
+        .arg(window[0])
+        .arg(window[1])
+        .arg(window[2])
+        .arg(cloud[0])
+        .arg(cloud[1])
+        .arg(cloud[2])
+        .toUtf8();
+}
+
+} // namespace
+
+class TstMerge : public QObject {
+    Q_OBJECT
+private slots:
+    void clippedWindowIsBrightestAndNeutral();
+    void rampNeverFalls_data();
+    void rampNeverFalls();
+    void unclippedPixelsKeepOpenCVsMerge();
+    void fullWeightsMatchOpenCV();
+};
+
+void TstMerge::clippedWindowIsBrightestAndNeutral() {
+    if (!QFileInfo::exists(testData(kFrob.arg(2600))))
+        QSKIP("test data absent: ../shared/testdata/brackets/frobisher_tripod_3");
+    LxHDREngineController* c = LxHDREngineController::globalInstance();
+    QList<QImage> images;
+    QCOMPARE(c->beginAnalyse(
+                 {testData(kFrob.arg(2600)), testData(kFrob.arg(2601)), testData(kFrob.arg(2602))},
+                 images),
+             int(LxHDRSuccess));
+    // The darkest frame reads 255 in the window and 210/237/249 in the cloud.
+    const cv::Rect windowRect(150, 40, 21, 21), cloudRect(60, 40, 21, 21);
+    const cv::Scalar window = cv::mean(c->hdr(windowRect)), cloud = cv::mean(c->hdr(cloudRect));
+    QVERIFY(spread(window) < 0.01 * window[0]); // neutral radiance, as that frame shows it
+    QVERIFY(window[0] > maxOf(cloud));
+
+    // Through the tone map: the brightest part in every channel.
+    const QImage result = c->tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+    QVERIFY(!result.isNull());
+    const cv::Scalar windowOut = regionMean(result, windowRect);
+    const cv::Scalar cloudOut = regionMean(result, cloudRect);
+    const QByteArray seen = describe(windowOut, cloudOut);
+    for (int ch = 0; ch < 3; ++ch)
+        QVERIFY2(windowOut[ch] >= maxOf(cloudOut), seen.constData());
+    // Colour adaptation 1 gives each channel its own curve (a grey-world
+    // balance of this warm room), which tints any neutral; without it the
+    // neutral window must come out neutral in 8 bits too.
+    const cv::Scalar neutralOut =
+        regionMean(c->tonemapReinhard(1.0f, 0.0f, 0.0f, 0.0f), windowRect);
+    QVERIFY2(spread(neutralOut) <= 3.0, describe(neutralOut, cloudOut).constData());
+}
+
+void TstMerge::rampNeverFalls_data() {
+    QTest::addColumn<QVector<float>>("times");
+    // The ramp runs to twice what the darkest frame can hold, so every frame clips.
+    QTest::newRow("three frames, 2 EV apart") << QVector<float>{1.f, 4.f, 16.f};
+    QTest::newRow("three frames, 4 EV apart") << QVector<float>{1.f, 16.f, 256.f};
+    QTest::newRow("nine frames, 1 EV apart")
+        << QVector<float>{1.f, 2.f, 4.f, 8.f, 16.f, 32.f, 64.f, 128.f, 256.f};
+}
+
+void TstMerge::rampNeverFalls() {
+    QFETCH(QVector<float>, times);
+    const int width = 2000;
+    const float top = 2.f * 255.f / times.front();
+    std::vector<cv::Mat> frames;
+    for (float t : times)
+        frames.push_back(linearRamp(width, top, t));
+    const cv::Mat radiance =
+        lxMergeExposures(frames, std::vector<float>(times.begin(), times.end()));
+    // Compared from where the darkest frame reads 128: below that the
+    // brighter frames' own clipping is Debevec's business and left as it was.
+    const int from = int(std::ceil((128.f / times.front() - 0.5f) * (width - 1) / (top - 0.5f)));
+    for (int x = from + 1; x < width; ++x) {
+        const float before = radiance.at<cv::Vec3f>(0, x - 1)[1];
+        const float now = radiance.at<cv::Vec3f>(0, x)[1];
+        QVERIFY2(now >= before, qPrintable(QStringLiteral("column %1: %2 after %3, darkest %4")
+                                               .arg(x)
+                                               .arg(now)
+                                               .arg(before)
+                                               .arg(frames[0].at<cv::Vec3b>(0, x)[1])));
+    }
+    // Fully clipped, the darkest frame alone sets the radiance: 255 over its time.
+    QCOMPARE(radiance.at<cv::Vec3f>(0, width - 1)[1], 255.f / times.front());
+}
+
+void TstMerge::unclippedPixelsKeepOpenCVsMerge() {
+    if (!QFileInfo::exists(testData(kFrob.arg(2600))))
+        QSKIP("test data absent: ../shared/testdata/brackets/frobisher_tripod_3");
+    // A tripod set needs no alignment; sorted darkest first by their EXIF times.
+    std::vector<cv::Mat> frames;
+    for (int n : {2600, 2601, 2602})
+        frames.push_back(
+            QCVHelper::QImage2cvMat(LxHDREngineController::decodeImage(testData(kFrob.arg(n)))
+                                        .convertToFormat(QImage::Format_RGB888),
+                                    true));
+    const std::vector<float> times{0.125f, 1.f, 8.f};
+    cv::Mat opencv;
+    cv::createMergeDebevec()->process(frames, opencv, times);
+    const cv::Mat ours = lxMergeExposures(frames, times);
+    int lifted = 0;
+    for (int y = 0; y < ours.rows; ++y) {
+        for (int x = 0; x < ours.cols; ++x) {
+            const cv::Vec3b z = frames[0].at<cv::Vec3b>(y, x);
+            const cv::Vec3f a = ours.at<cv::Vec3f>(y, x), b = opencv.at<cv::Vec3f>(y, x);
+            if (std::max({z[0], z[1], z[2]}) <= kLiftStart) {
+                if (a != b) QFAIL(qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+                continue;
+            }
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(a[c] >= b[c]);
+            lifted += a != b;
+        }
+    }
+    QVERIFY(lifted > 1000); // the window and the sky are lifted
+}
+
+void TstMerge::fullWeightsMatchOpenCV() {
+    if (!QFileInfo::exists(testData(kFrob.arg(2600))))
+        QSKIP("test data absent: ../shared/testdata/brackets/frobisher_tripod_3");
+    std::vector<cv::Mat> frames, weights;
+    for (int n : {2600, 2601, 2602}) {
+        frames.push_back(
+            QCVHelper::QImage2cvMat(LxHDREngineController::decodeImage(testData(kFrob.arg(n)))
+                                        .convertToFormat(QImage::Format_RGB888),
+                                    true));
+        weights.push_back(n == 2601 ? cv::Mat() : cv::Mat(frames.back().size(), CV_8U, 255));
+    }
+    const std::vector<float> times{0.125f, 1.f, 8.f};
+    const cv::Mat plain = lxMergeExposures(frames, times);
+    const cv::Mat weighted = lxMergeExposures(frames, times, weights);
+    // The same formula in another order of float operations: a few units in
+    // the last place of the log mean, far below one 8-bit level.
+    cv::Mat ratio;
+    cv::divide(weighted, plain, ratio);
+    double lo, hi;
+    cv::minMaxLoc(ratio.reshape(1), &lo, &hi);
+    QVERIFY2(lo > 1 - 1e-5 && hi < 1 + 1e-5, qPrintable(QStringLiteral("%1 %2").arg(lo).arg(hi)));
+}
+
+QTEST_GUILESS_MAIN(TstMerge)
+#include "tst_merge.moc"
