@@ -202,4 +202,56 @@ Please select 3 or more photos with different exposures.</source>
         <translation>حفظ ملف</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>تصدير خريطة الإشعاع…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب لعرض هذه الصفحة. يمكنك فتحها بنفسك:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>أفلت الصور أو المجلدات هنا، أو انقر على استيراد لإضافة صور.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>ملفات تم تخطيها لأن نوعها غير مدعوم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+تعذّر الفتح: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>تُحفظ خريطة الإشعاع كملف Radiance ‏(.hdr) أو OpenEXR ‏(.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>لا توجد خريطة إشعاع لتصديرها.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>تعذّر ترميز خريطة الإشعاع.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>لا تتوفر ذاكرة كافية لترميز خريطة الإشعاع.</translation>
+    </message>
+</context>
 </TS>

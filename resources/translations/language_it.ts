@@ -202,4 +202,56 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <translation>Salva file</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Esporta mappa di radianza…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Impossibile avviare un browser web per mostrare questa pagina. Puoi aprirla tu stesso:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Trascina qui foto o cartelle, oppure fai clic su Importa per aggiungere foto.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>File ignorati perché il loro tipo non è supportato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Impossibile aprire: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Una mappa di radianza si salva come file Radiance (.hdr) o OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Non ci sono mappe di radianza da esportare.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Impossibile codificare la mappa di radianza.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Memoria insufficiente per codificare la mappa di radianza.</translation>
+    </message>
+</context>
 </TS>

@@ -202,4 +202,56 @@ Please select 3 or more photos with different exposures.</source>
         <translation>ファイルを保存</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>ラディアンスマップを書き出す…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>このページを表示する Web ブラウザーを起動できませんでした。次の場所から直接開けます:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>ここに写真やフォルダーをドロップするか、「読み込み」をクリックして写真を追加します。</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>形式がサポートされていないためスキップしたファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+開けません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>ラディアンスマップは Radiance (.hdr) または OpenEXR (.exr) ファイルとして保存されます。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>書き出すラディアンスマップがありません。</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>ラディアンスマップをエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>ラディアンスマップをエンコードするためのメモリが不足しています。</translation>
+    </message>
+</context>
 </TS>
