@@ -82,6 +82,7 @@ private slots:
     void initTestCase();
     void controls_data();
     void controls();
+    void effectThumbnails();
     void freshImageShowsTheHdrResult();
     void presetThenSliderThenRevert();
     void comboFollowsContrastEnhancement();
@@ -147,6 +148,25 @@ void TstAdjusting::controls() {
     for (QToolButton* b : page.findChildren<QToolButton*>())
         QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
     QCOMPARE(page.findChild<QListWidget*>("effectListWidget")->count(), 11);
+}
+
+void TstAdjusting::effectThumbnails() {
+    for (int i = 0; i < LxEffect::effectCount; ++i) {
+        const QImage thumb(QStringLiteral(":/Effects/thumb/%1.jpg").arg(i));
+        QCOMPARE(thumb.size(), QSize(i == 0 ? 320 : 324, 240));
+    }
+    // The name sits centred on a dark band along the foot.
+    QImage plain(320, 240, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    const QImage icon = LxAdjustingFrame::makeEffectIcon(plain, QStringLiteral("Fresh")).toImage();
+    QCOMPARE(icon.size(), plain.size());
+    QCOMPARE(icon.pixelColor(2, 2), QColor(Qt::white));
+    const QColor band = icon.pixelColor(2, 236);
+    QVERIFY(band.red() < 120 && band.red() == band.blue());
+    bool text = false;
+    for (int x = 120; x < 200; ++x)
+        text |= icon.pixelColor(x, 222).red() > 200;
+    QVERIFY(text);
 }
 
 void TstAdjusting::freshImageShowsTheHdrResult() {
