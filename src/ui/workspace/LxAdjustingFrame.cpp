@@ -4,6 +4,7 @@
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxFileController.h"
+#include "LxImageExport.h"
 #include "LxSettings.h"
 #include "QDoubleSlider.h"
 #include "QHistogramWidget.h"
@@ -19,14 +20,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -817,34 +816,20 @@ int LxAdjustingFrame::save() {
         path.isEmpty())
         return 0;
     QString error;
-    if (!writeImage(m_result, path, &error)) {
+    LxExportOptions options;
+    options.metadataSource = metadataSource;
+    if (!LxImageExport::writeImage(m_result, path, &error, options)) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);
         return 0;
     }
+    LxSettings::defaultSettings()->setLastSaveDir(QFileInfo(path).absolutePath());
     unsavedResult = false;
     return 1;
 }
 
 bool LxAdjustingFrame::writeImage(const QImage& image, const QString& path, QString* error) {
-    // Written beside the target and renamed over it only when complete, so a
-    // failed export never leaves a broken file where the user's was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
-    if (!writer.write(image)) {
-        *error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return LxImageExport::writeImage(image, path, error);
 }
 
 bool LxAdjustingFrame::startover() {

@@ -55,7 +55,8 @@ public:
     void setImage(const QImage& before, const QImage& after);
     // 1 when the image was written, 0 when cancelled or the write failed.
     int save();
-    // Writes atomically in the format the suffix names; false with a reason.
+    // Writes atomically in the format the suffix names, without source
+    // metadata; false with a reason.
     static bool writeImage(const QImage& image, const QString& path, QString* error);
     // Leaves the page, asking first about an unsaved result; false when the user stays.
     bool startover();
@@ -65,6 +66,9 @@ public:
     QImage resultImage() const { return m_result; }
 
     bool unsavedResult = false;
+    // The photo whose EXIF exports carry: the single photo, or the reference
+    // frame of a merge.
+    QString metadataSource;
 
     // Current records, as the controls show them.
     const LxCVParameters& cvParameters() const { return cvParam; }

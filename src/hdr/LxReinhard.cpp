@@ -1,0 +1,181 @@
+#include "LxReinhard.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <opencv2/core/utility.hpp>
+#include <vector>
+
+namespace {
+
+// Rows per block of a pass. Partial results are kept per block and combined
+// in block order, so the sums do not depend on how threads split the work.
+constexpr int kBlockRows = 16;
+// Grey levels below this read as this before the log, as in OpenCV.
+constexpr float kLogFloor = 1e-4f;
+// Weights of the grey image: OpenCV's RGB-to-grey applied to B, G, R data.
+constexpr float kGrey0 = 0.299f, kGrey1 = 0.587f, kGrey2 = 0.114f;
+
+// An affine map onto [0, 1]: OpenCV's linear tone map with gamma 1.
+struct Normaliser {
+    float offset = 0.f, scale = 1.f;
+    Normaliser(double lo, double hi) {
+        // A flat map is left as it is rather than divided by zero.
+        if (hi - lo > DBL_EPSILON) offset = float(lo), scale = float(1.0 / (hi - lo));
+    }
+    float operator()(float v) const { return (v - offset) * scale; }
+};
+
+struct ChannelRange {
+    float lo[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float hi[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+};
+
+// What the key and the adaptation need from the normalised map.
+struct GreyStats {
+    double logSum = 0, channelSum[3] = {0, 0, 0}, greySum = 0;
+    float greyLo = FLT_MAX, greyHi = -FLT_MAX;
+};
+
+int blockCount(int rows) {
+    return (rows + kBlockRows - 1) / kBlockRows;
+}
+
+cv::Range blockRows(int block, int rows) {
+    return cv::Range(block * kBlockRows, std::min(rows, (block + 1) * kBlockRows));
+}
+
+// Pass 1: per-channel extremes of the radiance.
+ChannelRange channelRange(const cv::Mat& hdr) {
+    std::vector<ChannelRange> parts(size_t(blockCount(hdr.rows)));
+    cv::parallel_for_(cv::Range(0, int(parts.size())), [&](const cv::Range& blocks) {
+        for (int b = blocks.start; b < blocks.end; ++b) {
+            ChannelRange& p = parts[size_t(b)];
+            const cv::Range r = blockRows(b, hdr.rows);
+            for (int y = r.start; y < r.end; ++y) {
+                const float* s = hdr.ptr<float>(y);
+                for (int x = 0; x < hdr.cols; ++x, s += 3)
+                    for (int c = 0; c < 3; ++c)
+                        p.lo[c] = std::min(p.lo[c], s[c]), p.hi[c] = std::max(p.hi[c], s[c]);
+            }
+        }
+    });
+    ChannelRange all;
+    for (const ChannelRange& p : parts)
+        for (int c = 0; c < 3; ++c)
+            all.lo[c] = std::min(all.lo[c], p.lo[c]), all.hi[c] = std::max(all.hi[c], p.hi[c]);
+    return all;
+}
+
+// Pass 2: log-mean grey, grey extremes and channel means of the normalised map.
+GreyStats greyStats(const cv::Mat& hdr, const Normaliser& norm) {
+    std::vector<GreyStats> parts(size_t(blockCount(hdr.rows)));
+    cv::parallel_for_(cv::Range(0, int(parts.size())), [&](const cv::Range& blocks) {
+        for (int b = blocks.start; b < blocks.end; ++b) {
+            GreyStats& p = parts[size_t(b)];
+            const cv::Range r = blockRows(b, hdr.rows);
+            for (int y = r.start; y < r.end; ++y) {
+                const float* s = hdr.ptr<float>(y);
+                // Row sums in float are exact enough for a few thousand
+                // samples; the frame-wide sums are double.
+                float logRow = 0.f, greyRow = 0.f, chRow[3] = {0.f, 0.f, 0.f};
+                for (int x = 0; x < hdr.cols; ++x, s += 3) {
+                    const float v0 = norm(s[0]), v1 = norm(s[1]), v2 = norm(s[2]);
+                    const float grey = v0 * kGrey0 + v1 * kGrey1 + v2 * kGrey2;
+                    logRow += std::log(std::max(grey, kLogFloor));
+                    greyRow += grey;
+                    chRow[0] += v0, chRow[1] += v1, chRow[2] += v2;
+                    p.greyLo = std::min(p.greyLo, grey), p.greyHi = std::max(p.greyHi, grey);
+                }
+                p.logSum += logRow, p.greySum += greyRow;
+                for (int c = 0; c < 3; ++c)
+                    p.channelSum[c] += chRow[c];
+            }
+        }
+    });
+    GreyStats all;
+    for (const GreyStats& p : parts) {
+        all.logSum += p.logSum, all.greySum += p.greySum;
+        for (int c = 0; c < 3; ++c)
+            all.channelSum[c] += p.channelSum[c];
+        all.greyLo = std::min(all.greyLo, p.greyLo), all.greyHi = std::max(all.greyHi, p.greyHi);
+    }
+    return all;
+}
+
+// Reinhard's key: where the log-mean grey sits between the extremes, mapped
+// to the exponent 0.3 .. 1.0 of the adaptation.
+float mapKey(const GreyStats& g, double count) {
+    const double logLo = std::log(std::max(g.greyLo, kLogFloor));
+    const double logHi = std::log(std::max(g.greyHi, kLogFloor));
+    const double logMean = g.logSum / count;
+    // A flat grey has no key of its own; OpenCV divides by zero there.
+    const float key = logHi > logLo ? float((logHi - logMean) / (logHi - logLo)) : 0.5f;
+    return 0.3f + 0.7f * std::pow(key, 1.4f);
+}
+
+float curve(float x, float adaptation) {
+    return x > 0.f ? x / (adaptation + x) : 0.f;
+}
+
+struct OutputMap {
+    Normaliser in{0.0, 0.0};
+    float adaptation[3];
+    Normaliser out{0.0, 0.0};
+    float invGamma = 1.f;
+};
+
+// Pass 3: each channel through its curve and the final normalisation,
+// swapped into R, G, B bytes.
+void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, blockCount(hdr.rows)), [&](const cv::Range& blocks) {
+        for (int b = blocks.start; b < blocks.end; ++b) {
+            const cv::Range r = blockRows(b, hdr.rows);
+            for (int y = r.start; y < r.end; ++y) {
+                const float* s = hdr.ptr<float>(y);
+                uchar* d = bits + y * stride;
+                for (int x = 0; x < hdr.cols; ++x, s += 3, d += 3) {
+                    for (int c = 0; c < 3; ++c) {
+                        float v = m.out(curve(m.in(s[c]), m.adaptation[c]));
+                        if (m.invGamma != 1.f) v = std::pow(std::max(v, 0.f), m.invGamma);
+                        d[2 - c] = cv::saturate_cast<uchar>(v * 255.f);
+                    }
+                }
+            }
+        }
+    });
+}
+
+} // namespace
+
+QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
+                         float colorAdapt) {
+    if (hdr.empty() || hdr.type() != CV_32FC3 || lightAdapt != 0.f) return QImage();
+    const ChannelRange range = channelRange(hdr);
+    OutputMap m;
+    m.in = Normaliser(std::min({range.lo[0], range.lo[1], range.lo[2]}),
+                      std::max({range.hi[0], range.hi[1], range.hi[2]}));
+    const double count = double(hdr.rows) * hdr.cols;
+    const GreyStats g = greyStats(hdr, m.in);
+    const float key = mapKey(g, count);
+    const float gain = std::exp(-intensity);
+    const float greyMean = float(g.greySum / count);
+    float lo = FLT_MAX, hi = -FLT_MAX;
+    for (int c = 0; c < 3; ++c) {
+        const float global =
+            colorAdapt * float(g.channelSum[c] / count) + (1.f - colorAdapt) * greyMean;
+        m.adaptation[c] = std::pow(gain * global, key);
+        // The curve rises with x, so its extremes are those of the channel.
+        lo = std::min(lo, curve(m.in(range.lo[c]), m.adaptation[c]));
+        hi = std::max(hi, curve(m.in(range.hi[c]), m.adaptation[c]));
+    }
+    m.out = Normaliser(lo, hi);
+    m.invGamma = 1.f / gamma;
+    QImage image(hdr.cols, hdr.rows, QImage::Format_RGB888);
+    if (image.isNull()) return image;
+    writeBytes(hdr, m, image);
+    return image;
+}

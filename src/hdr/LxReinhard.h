@@ -1,0 +1,15 @@
+#pragma once
+#include <QImage>
+#include <opencv2/core.hpp>
+
+// Reinhard's global tone map of a CV_32FC3 radiance map (B, G, R), the same
+// formula as OpenCV's TonemapReinhard with light adaptation 0 followed by the
+// 8-bit conversion: normalise to [0, 1], key from the log-mean grey, each
+// channel x -> x / ((intensity' x adaptation)^key + x) with a constant
+// adaptation per channel, normalise again, 1/gamma power, x 255, rounded.
+// Three passes over the map instead of a dozen full-size temporaries, written
+// straight into an RGB888 image of the map's size. Null for an empty or
+// non-CV_32FC3 map, for light adaptation other than 0 (the adaptation is then
+// per pixel), or when memory runs out.
+QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
+                         float colorAdapt);
