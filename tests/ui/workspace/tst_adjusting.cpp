@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 // A small scene with smooth gradients and some texture, so every control
@@ -83,6 +84,7 @@ private slots:
     void controls_data();
     void controls();
     void effectThumbnails();
+    void everyTextIsInEveryCatalogue();
     void freshImageShowsTheHdrResult();
     void presetThenSliderThenRevert();
     void comboFollowsContrastEnhancement();
@@ -167,6 +169,43 @@ void TstAdjusting::effectThumbnails() {
     for (int x = 120; x < 200; ++x)
         text |= icon.pixelColor(x, 222).red() > 200;
     QVERIFY(text);
+}
+
+// The page built without a catalogue shows its source texts; each must have
+// a translation in all sixteen catalogues.
+void TstAdjusting::everyTextIsInEveryCatalogue() {
+    LxAdjustingFrame page;
+    QStringList sources;
+    for (QSliderWidget* s : page.findChildren<QSliderWidget*>())
+        sources << s->desc();
+    for (QToolBoxWidget* b : page.findChildren<QToolBoxWidget*>())
+        sources << b->title();
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) {
+        if (b->parent() && qobject_cast<QToolBoxWidget*>(b->parentWidget())) continue;
+        sources << b->text() << b->toolTip();
+    }
+    auto* combo = page.findChild<QComboBox*>("contrastComboBox");
+    for (int i = 0; i < combo->count(); ++i)
+        sources << combo->itemText(i);
+    sources.removeAll(QString());
+    sources.removeDuplicates();
+    QStringList effects;
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    for (int i = 0; i < list->count(); ++i)
+        effects << list->item(i)->toolTip();
+    QVERIFY(sources.size() > 30);
+    const QStringList codes = {"ae", "cn", "da", "de", "du", "en", "fr", "gr",
+                               "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"};
+    for (const QString& code : codes) {
+        QTranslator t;
+        QVERIFY2(t.load(QStringLiteral(":/qm/language_") + code), qPrintable(code));
+        for (const QString& s : sources)
+            QVERIFY2(!t.translate("LxAdjustingFrame", s.toUtf8()).isEmpty(),
+                     qPrintable(code + ": " + s));
+        for (const QString& s : effects)
+            QVERIFY2(!t.translate("QObject", s.toUtf8()).isEmpty(), qPrintable(code + ": " + s));
+        QVERIFY(!t.translate("QToolBoxWidget", "IDS_RESTORE").isEmpty());
+    }
 }
 
 void TstAdjusting::freshImageShowsTheHdrResult() {
