@@ -92,7 +92,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->menuWidget->hide();
     MacOSUI::SetUpWindowTitleBar(this, false);
     setWindowTitle(LxEnvironment::applicationName());
-    setLayoutDirection(Qt::LeftToRight);
+    // The interface follows its language: the toolkit's Arabic catalogue turns
+    // the application right to left, and a window held left to right under
+    // it mixes both directions (menus mirrored, texts clipped).
+    setLayoutDirection(QGuiApplication::layoutDirection());
     browserFrame()->setVisible(true);
     m_currentFrame = BrowserFrame;
     updateMenuActions();
