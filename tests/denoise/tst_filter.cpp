@@ -394,29 +394,51 @@ void TstFilter::saturatedEdgeSkipsShortcut() {
 }
 
 // A huge noise level puts every candidate at weight index 0 (weight 16): the block becomes the
-// plain mean of its 15 candidate blocks.
+// plain mean of its candidate blocks. Beyond 16 candidates the accumulators are 32-bit.
+void TstFilter::identicalCandidatesGiveTheirMean_data() {
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<bool>("isSigned");
+    QTest::addColumn<int>("count");
+    QTest::newRow("e 1, d 2: 15 candidates, 16-bit") << 1 << 2 << false << 15;
+    QTest::newRow("signed, 16-bit") << 1 << 2 << true << 15;
+    QTest::newRow("e 2, d 2: 31 candidates, 32-bit") << 2 << 2 << false << 31;
+    QTest::newRow("signed, 32-bit") << 2 << 2 << true << 31;
+}
+
 void TstFilter::identicalCandidatesGiveTheirMean() {
-    Layer l(16, 16, SLD_TYPE_U8, 11, 100, 103);
+    QFETCH(int, e);
+    QFETCH(int, d);
+    QFETCH(bool, isSigned);
+    QFETCH(int, count);
+    // Signed samples -3..0 are the bytes 253..255 and 0.
+    Layer l(16, 16, isSigned ? SLD_TYPE_I8 : SLD_TYPE_U8, 11, isSigned ? 253 : 100,
+            isSigned ? 255 : 103);
+    if (isSigned)
+        for (size_t i = 0; i < l.mem.size(); i += 5)
+            l.mem[i] = 0;
     const std::vector<uint8_t> orig = l.mem;
     SLDNLParam p{};
-    p.W = 0, p.thr = 4, p.blk = 8, p.e = 1, p.d = 2;
+    p.W = 0, p.thr = 4, p.blk = 8, p.e = e, p.d = d;
     std::vector<uint8_t> work(SLD_WORK_BYTES);
     p.work = work.data();
     const int x = 12, y = 12;
     uint32_t dist[32];
     int32_t offs[64];
     const uint8_t* ref = orig.data() + size_t(y) * l.b.pitch + x;
-    const int n = SLDNLCandidates(ref, l.b.pitch, 1, 2, 0, dist, offs);
-    QCOMPARE(n, 15);
+    const int n = SLDNLCandidates(ref, l.b.pitch, e, d, isSigned, dist, offs);
+    QCOMPARE(n, count);
     // Largest distance 64 x 3 = 192 -> 192^2 / 64 = 576; N = 1270 makes F = 1, index 0.
     SLDNL_OneBlock(&l.b, x, y, &p, 1270);
+    auto sample = [&](const uint8_t* v) { return isSigned ? int(int8_t(*v)) : int(*v); };
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i) {
             int sum = 0;
             for (int c = 0; c < n; ++c)
-                sum += orig[size_t(y + j + offs[2 * c + 1]) * l.b.pitch + x + i + offs[2 * c]];
+                sum += sample(
+                    &orig[size_t(y + j + offs[2 * c + 1]) * l.b.pitch + x + i + offs[2 * c]]);
             const double mean = double(sum) / n;
-            QVERIFY(std::abs(int(*B_At(&l.b, x + i, y + j)) - std::lround(mean)) <= 1);
+            QVERIFY(std::abs(sample(B_At(&l.b, x + i, y + j)) - std::lround(mean)) <= 1);
         }
 }
 

@@ -19,6 +19,7 @@ private slots:
     void layerLeftUnchanged();
     void flatShortcut();
     void saturatedEdgeSkipsShortcut();
+    void identicalCandidatesGiveTheirMean_data();
     void identicalCandidatesGiveTheirMean();
     void deterministicOnAnyWorker();
     void progressAndStop();
