@@ -39,9 +39,10 @@ cv::Mat curveSteps(const cv::Mat& mask, const cv::Mat& weight, double mean) {
             const uchar* k = mask.ptr<uchar>(y);
             const float* w = weight.ptr<float>(y);
             uchar* s = steps.ptr<uchar>(y);
+            // Outside the mask weight < mean; the bound only guards rounding.
             for (int x = 0; x < mask.cols; ++x)
                 s[x] = k[x] == 255 ? uchar(kInsideStep)
-                                   : uchar(std::min(int(w[x] * perWeight), kInsideStep - 1));
+                                   : uchar(std::min(w[x] * perWeight, kInsideStep - 1.0));
         }
     });
     return steps;

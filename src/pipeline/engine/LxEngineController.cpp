@@ -126,8 +126,10 @@ QImage LxEngineController::newResultImage() {
     uint8_t* block = resultBlocks ? resultBlocks->take() : nullptr;
     if (!block) return QImage();
     auto* ticket = new BlockTicket{resultBlocks, block};
-    return QImage(block, source->width, source->height, source->pitch, QImage::Format_BGR888,
-                  returnBlock, ticket);
+    QImage image(block, source->width, source->height, source->pitch, QImage::Format_BGR888,
+                 returnBlock, ticket);
+    if (image.isNull()) returnBlock(ticket); // an image that failed never calls it
+    return image;
 }
 
 void LxEngineController::convertData(const QImage& image) {
@@ -168,7 +170,15 @@ void LxEngineController::createEngines(const QImage& image) {
     lomoEngine = std::make_unique<LxLomoEngine>(image.width(), image.height());
     denoiseEngine = std::make_unique<LxDenoiseEngine>();
     cvEngine = std::make_unique<LxCVEngine>();
-    cvEngine->setImage(source.get());
+    try {
+        cvEngine->setImage(source.get());
+    } catch (const cv::Exception&) {
+        // No memory for the masks: a controller without an image, whose runs
+        // return a null image, rather than an exception in the caller's face.
+        releaseInternalData();
+    } catch (const std::bad_alloc&) {
+        releaseInternalData();
+    }
 }
 
 void LxEngineController::setLomoEngineParam(const LxLomoEngineParam& param) {
