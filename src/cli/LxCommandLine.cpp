@@ -157,8 +157,7 @@ void addSharedOptions(QCommandLineParser& parser) {
 QString failureMessage(int code) {
     const LxHDREngineController* controller = LxHDREngineController::globalInstance();
     // A photo over the pixel budget is named in a message of its own.
-    if (code == LxHDRTooLarge && !controller->failureText.isEmpty())
-        return controller->failureText;
+    if (code == LxHDRTooLarge && !controller->failureText.isEmpty()) return controller->failureText;
     return english("MainWindow", lxHDRResultMessageKey(code));
 }
 
@@ -315,7 +314,7 @@ int runBatch(const QStringList& arguments) {
         for (const QString& file : files) {
             const LxCaptureInfo info = LxMetadata::captureInfo(file);
             photos.append({file, info.time.isValid() ? info.time : QFileInfo(file).lastModified(),
-                           info.exposure});
+                           info.exposure, info.shutterMs});
         }
         sets = LxBatchPlan::groupByCapture(photos);
     }
