@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTranslator>
 #include <exception>
@@ -388,8 +389,10 @@ bool LxCommandLine::wantsCommandLine(const QStringList& arguments) {
 }
 
 int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) {
-    // Library notices would break up the one line per set on standard error.
+    // Library notices and our own diagnostics would break up the one line per
+    // set on standard error; QT_LOGGING_RULES still brings them back.
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QString first = arguments.value(1);
     const QStringList rest = arguments.mid(1); // the command stands in for the program name
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||

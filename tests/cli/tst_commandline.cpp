@@ -64,6 +64,7 @@ private slots:
     void versionAndHelp();
     void usageErrors_data();
     void usageErrors();
+    void mergeSinglePhoto_data();
     void mergeSinglePhoto();
     void mergeBracketsWithPreset();
     void mergeRadianceMap_data();
@@ -137,9 +138,17 @@ void TstCommandLine::usageErrors() {
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
-void TstCommandLine::mergeSinglePhoto() {
+void TstCommandLine::mergeSinglePhoto_data() {
+    QTest::addColumn<QString>("source");
     // Stored sideways with orientation 6: arrives upright, tagged 1.
-    const QString photo = testData("orientation/recurser_Landscape_6.jpg");
+    QTest::newRow("turned jpeg") << "orientation/canonSX60_real_orient6.jpg";
+    // Decoded by the RAW plug-in, tags from the RAW file.
+    QTest::newRow("canon cr2") << "raw/Canon_EOS30D_IMG_5952.CR2";
+}
+
+void TstCommandLine::mergeSinglePhoto() {
+    QFETCH(QString, source);
+    const QString photo = testData(source);
     if (!QFileInfo::exists(photo)) QSKIP("test data absent: ../shared/testdata");
     QTemporaryDir dir;
     const QString out = dir.filePath("single.jpg");
@@ -153,6 +162,9 @@ void TstCommandLine::mergeSinglePhoto() {
     QCOMPARE(exifText(out, "Exif.Image.Orientation"), QStringLiteral("1"));
     QCOMPARE(exifText(out, "Exif.Photo.PixelXDimension"), QString::number(written.width()));
     QCOMPARE(exifText(out, "Exif.Image.Model"), exifText(photo, "Exif.Image.Model"));
+    QVERIFY(!exifText(out, "Exif.Image.Model").isEmpty());
+    QCOMPARE(exifText(out, "Exif.Photo.DateTimeOriginal"),
+             exifText(photo, "Exif.Photo.DateTimeOriginal"));
 }
 
 void TstCommandLine::mergeBracketsWithPreset() {
