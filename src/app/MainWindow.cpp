@@ -92,7 +92,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->menuWidget->hide();
     MacOSUI::SetUpWindowTitleBar(this, false);
     setWindowTitle(LxEnvironment::applicationName());
-    setLayoutDirection(Qt::LeftToRight);
+    // The interface follows its language: the toolkit's Arabic catalogue turns
+    // the application right to left, and a window held left to right under
+    // it mixes both directions (menus mirrored, texts clipped).
+    setLayoutDirection(QGuiApplication::layoutDirection());
     browserFrame()->setVisible(true);
     m_currentFrame = BrowserFrame;
     updateMenuActions();
@@ -220,7 +223,8 @@ LxAdjustingFrame* MainWindow::adjustingFrame() {
 
 void MainWindow::onHDRImageSelected(QStringList files) {
     QWaitingDialog dialog(this);
-    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files);
+    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files,
+                                   browserFrame()->removeGhosts());
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);

@@ -31,6 +31,12 @@ public:
     // Tone-maps `hdr` into an RGB888 image of pipeline-friendly size; null on failure.
     QImage tonemapReinhard(float gamma, float intensity, float lightAdapt, float colorAdapt);
 
+    // Bracketing Mode leaves out, frame by frame, what disagrees with the
+    // alignment reference (moving people, leaves, cars) instead of blending
+    // it in as a ghost. Off by default; applies to the next analysis.
+    void setRemoveGhosts(bool on) { m_removeGhosts = on; }
+    bool removeGhosts() const { return m_removeGhosts; }
+
     // Decodes with the EXIF orientation applied; null when unreadable. A photo
     // whose header claims more than the pixel budget is not decoded at all:
     // `refusal` (when given) then receives the user's message naming it.
@@ -52,4 +58,6 @@ public:
 
 private:
     LxHDREngineController() = default;
+
+    bool m_removeGhosts = false;
 };
