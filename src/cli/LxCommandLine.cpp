@@ -47,7 +47,7 @@ QString english(const char* context, const char* key) {
 
 const char* const kUsage =
     "Usage: velmora-hdr [FILE...]\n"
-    "       velmora-hdr merge [OPTIONS] -o OUT FILE...\n"
+    "       velmora-hdr merge [--remove-ghosts] [OPTIONS] -o OUT FILE...\n"
     "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [OPTIONS] -o DIR "
     "FILE_OR_FOLDER...\n";
 
@@ -64,6 +64,7 @@ const char* const kDescription =
     "        previous photo exceeds 2 seconds or its exposure settings repeat.\n"
     "\n"
     "Options of both commands:\n"
+    "  --remove-ghosts     leave out of a merge what moved between the frames\n"
     "  --effect NAME       preset by its list name (\"Old Photo\") or number 0-10\n"
     "  --denoise L[,C]     luminance and chrominance noise reduction, 0-100 each;\n"
     "                      without C the preset's chrominance level stays\n"
@@ -86,13 +87,15 @@ int usageError(const QString& message) {
 
 // What both commands do to every result.
 struct LxRunOptions {
-    bool adjust = false; // a preset or denoise levels were asked for
+    bool removeGhosts = false; // bracketing merges leave out what moved
+    bool adjust = false;       // a preset or denoise levels were asked for
     LxEffect effect;
     int quality = 95;
 };
 
 // The options shared by merge and batch; false after a usage error message.
 bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int* code) {
+    run->removeGhosts = parser.isSet(QStringLiteral("remove-ghosts"));
     if (parser.isSet(QStringLiteral("effect"))) {
         const QString name = parser.value(QStringLiteral("effect")).trimmed();
         bool isNumber = false;
@@ -146,6 +149,7 @@ bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int*
 }
 
 void addSharedOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("remove-ghosts"), QStringLiteral("ghost removal")});
     parser.addOption({QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("PATH")});
     parser.addOption({QStringLiteral("effect"), QStringLiteral("preset"), QStringLiteral("NAME")});
     parser.addOption(
@@ -173,6 +177,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
         try {
             LxHeapReuse heapReuse;
             QList<QImage> unused;
+            controller->setRemoveGhosts(options.removeGhosts);
             code = controller->beginAnalyse(files, unused);
         } catch (const std::exception&) {
             code = LxHDRError;
@@ -187,7 +192,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     QImage result;
     int code = LxHDRError;
     {
-        LxHDRThread thread(controller, files);
+        LxHDRThread thread(controller, files, options.removeGhosts);
         // Emitted on the worker just before it ends; read after wait().
         QObject::connect(
             &thread, &LxHDRThread::threadFinished, &thread,

@@ -67,6 +67,7 @@ private slots:
     void mergeSinglePhoto_data();
     void mergeSinglePhoto();
     void mergeBracketsWithPreset();
+    void mergeRemovesGhosts();
     void mergeRadianceMap_data();
     void mergeRadianceMap();
     void mergeFailures_data();
@@ -101,7 +102,8 @@ void TstCommandLine::versionAndHelp() {
     QVERIFY(version.out.startsWith(QLatin1String("Velmora HDR ")));
     const Run help = velmora({"--help"});
     QCOMPARE(help.code, 0);
-    for (const char* word : {"merge", "batch", "--group", "--effect", "--denoise", "--quality"})
+    for (const char* word :
+         {"merge", "batch", "--group", "--effect", "--denoise", "--quality", "--remove-ghosts"})
         QVERIFY2(help.out.contains(QLatin1String(word)), word);
     QCOMPARE(velmora({"merge", "--help"}).code, 0);
 }
@@ -189,6 +191,32 @@ void TstCommandLine::mergeBracketsWithPreset() {
                  .code,
              0);
     QCOMPARE(QImage(byNumber), b);
+}
+
+void TstCommandLine::mergeRemovesGhosts() {
+    // Three exposures of a still scene through which a dark block walks.
+    QTemporaryDir dir;
+    QStringList frames;
+    for (int i = 0; i < 3; ++i) {
+        QImage frame(160, 120, QImage::Format_RGB888);
+        const double gain = 0.5 * (1 << i);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const int v = qBound(0, int(gain * (40 + x / 2 + (y / 8 % 2) * 30)), 255);
+                frame.setPixelColor(x, y, QColor(v, v, qBound(0, v + 10, 255)));
+            }
+        for (int y = 40; y < 80; ++y)
+            for (int x = 20 + 50 * i; x < 60 + 50 * i; ++x)
+                frame.setPixelColor(x, y, QColor(5, 5, 5));
+        frames << dir.filePath(QStringLiteral("frame%1.png").arg(i));
+        QVERIFY(frame.save(frames.last()));
+    }
+    const QString plain = dir.filePath("plain.png"), clean = dir.filePath("clean.png");
+    QCOMPARE(velmora(QStringList{"merge", "-o", plain} + frames).code, 0);
+    QCOMPARE(velmora(QStringList{"merge", "--remove-ghosts", "-o", clean} + frames).code, 0);
+    const QImage a(plain), b(clean);
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a != b);
 }
 
 void TstCommandLine::mergeRadianceMap_data() {
