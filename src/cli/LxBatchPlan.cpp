@@ -79,7 +79,7 @@ QList<QStringList> LxBatchPlan::groupByCapture(const QList<LxBatchPhoto>& photos
     for (const LxBatchPhoto& photo : photos) {
         bool split = sets.isEmpty();
         if (!split && previous && previous->time.isValid() && photo.time.isValid())
-            split = qAbs(previous->time.msecsTo(photo.time)) > maxGapMs;
+            split = qAbs(previous->time.msecsTo(photo.time)) - previous->shutterMs > maxGapMs;
         // A bracket never repeats its exposure: a repeat is the next scene.
         if (!split && !photo.exposure.isEmpty()) split = exposures.contains(photo.exposure);
         if (split) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTranslator>
 #include <exception>
@@ -46,7 +47,7 @@ QString english(const char* context, const char* key) {
 
 const char* const kUsage =
     "Usage: velmora-hdr [FILE...]\n"
-    "       velmora-hdr merge [OPTIONS] -o OUT FILE...\n"
+    "       velmora-hdr merge [--remove-ghosts] [OPTIONS] -o OUT FILE...\n"
     "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [OPTIONS] -o DIR "
     "FILE_OR_FOLDER...\n";
 
@@ -63,6 +64,7 @@ const char* const kDescription =
     "        previous photo exceeds 2 seconds or its exposure settings repeat.\n"
     "\n"
     "Options of both commands:\n"
+    "  --remove-ghosts     leave out of a merge what moved between the frames\n"
     "  --effect NAME       preset by its list name (\"Old Photo\") or number 0-10\n"
     "  --denoise L[,C]     luminance and chrominance noise reduction, 0-100 each;\n"
     "                      without C the preset's chrominance level stays\n"
@@ -85,13 +87,15 @@ int usageError(const QString& message) {
 
 // What both commands do to every result.
 struct LxRunOptions {
-    bool adjust = false; // a preset or denoise levels were asked for
+    bool removeGhosts = false; // bracketing merges leave out what moved
+    bool adjust = false;       // a preset or denoise levels were asked for
     LxEffect effect;
     int quality = 95;
 };
 
 // The options shared by merge and batch; false after a usage error message.
 bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int* code) {
+    run->removeGhosts = parser.isSet(QStringLiteral("remove-ghosts"));
     if (parser.isSet(QStringLiteral("effect"))) {
         const QString name = parser.value(QStringLiteral("effect")).trimmed();
         bool isNumber = false;
@@ -145,6 +149,7 @@ bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int*
 }
 
 void addSharedOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("remove-ghosts"), QStringLiteral("ghost removal")});
     parser.addOption({QStringLiteral("o"), QStringLiteral("output"), QStringLiteral("PATH")});
     parser.addOption({QStringLiteral("effect"), QStringLiteral("preset"), QStringLiteral("NAME")});
     parser.addOption(
@@ -157,8 +162,7 @@ void addSharedOptions(QCommandLineParser& parser) {
 QString failureMessage(int code) {
     const LxHDREngineController* controller = LxHDREngineController::globalInstance();
     // A photo over the pixel budget is named in a message of its own.
-    if (code == LxHDRTooLarge && !controller->failureText.isEmpty())
-        return controller->failureText;
+    if (code == LxHDRTooLarge && !controller->failureText.isEmpty()) return controller->failureText;
     return english("MainWindow", lxHDRResultMessageKey(code));
 }
 
@@ -173,6 +177,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
         try {
             LxHeapReuse heapReuse;
             QList<QImage> unused;
+            controller->setRemoveGhosts(options.removeGhosts);
             code = controller->beginAnalyse(files, unused);
         } catch (const std::exception&) {
             code = LxHDRError;
@@ -187,7 +192,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     QImage result;
     int code = LxHDRError;
     {
-        LxHDRThread thread(controller, files);
+        LxHDRThread thread(controller, files, options.removeGhosts);
         // Emitted on the worker just before it ends; read after wait().
         QObject::connect(
             &thread, &LxHDRThread::threadFinished, &thread,
@@ -315,7 +320,7 @@ int runBatch(const QStringList& arguments) {
         for (const QString& file : files) {
             const LxCaptureInfo info = LxMetadata::captureInfo(file);
             photos.append({file, info.time.isValid() ? info.time : QFileInfo(file).lastModified(),
-                           info.exposure});
+                           info.exposure, info.shutterMs});
         }
         sets = LxBatchPlan::groupByCapture(photos);
     }
@@ -389,8 +394,10 @@ bool LxCommandLine::wantsCommandLine(const QStringList& arguments) {
 }
 
 int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) {
-    // Library notices would break up the one line per set on standard error.
+    // Library notices and our own diagnostics would break up the one line per
+    // set on standard error; QT_LOGGING_RULES still brings them back.
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QString first = arguments.value(1);
     const QStringList rest = arguments.mid(1); // the command stands in for the program name
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||

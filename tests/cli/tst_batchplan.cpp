@@ -36,6 +36,7 @@ class TstBatchPlan : public QObject {
 private slots:
     void groupByCapture_data();
     void groupByCapture();
+    void longExposuresStayTogether();
     void groupBySize();
     void outputNeverOverwrites();
     void collectInputs();
@@ -60,6 +61,20 @@ void TstBatchPlan::groupByCapture_data() {
     QTest::newRow("no capture times: exposures decide")
         << QList<qint64>{-1, -1, -1, -1} << QStringList{"a", "b", "a", "b"} << "2,2";
     QTest::newRow("no photos") << QList<qint64>{} << QStringList{} << "";
+}
+
+void TstBatchPlan::longExposuresStayTogether() {
+    // A night bracket of 1, 4 and 15 s: each frame starts when the one before
+    // has ended, so the starts are more than 2 s apart.
+    QList<LxBatchPhoto> photos = shots({0, 1500, 6000, 30000}, {"1", "4", "15", "1/2"});
+    photos[0].shutterMs = 1000;
+    photos[1].shutterMs = 4000;
+    photos[2].shutterMs = 15000;
+    QCOMPARE(sizes(LxBatchPlan::groupByCapture(photos)), QStringLiteral("3,1"));
+    // Without the shutter times the 15 s frame, 4.5 s after the second, is cut off.
+    for (LxBatchPhoto& p : photos)
+        p.shutterMs = 0;
+    QCOMPARE(sizes(LxBatchPlan::groupByCapture(photos)), QStringLiteral("2,1,1"));
 }
 
 void TstBatchPlan::groupByCapture() {

@@ -64,8 +64,10 @@ private slots:
     void versionAndHelp();
     void usageErrors_data();
     void usageErrors();
+    void mergeSinglePhoto_data();
     void mergeSinglePhoto();
     void mergeBracketsWithPreset();
+    void mergeRemovesGhosts();
     void mergeRadianceMap_data();
     void mergeRadianceMap();
     void mergeFailures_data();
@@ -100,7 +102,8 @@ void TstCommandLine::versionAndHelp() {
     QVERIFY(version.out.startsWith(QLatin1String("Velmora HDR ")));
     const Run help = velmora({"--help"});
     QCOMPARE(help.code, 0);
-    for (const char* word : {"merge", "batch", "--group", "--effect", "--denoise", "--quality"})
+    for (const char* word :
+         {"merge", "batch", "--group", "--effect", "--denoise", "--quality", "--remove-ghosts"})
         QVERIFY2(help.out.contains(QLatin1String(word)), word);
     QCOMPARE(velmora({"merge", "--help"}).code, 0);
 }
@@ -137,9 +140,17 @@ void TstCommandLine::usageErrors() {
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
-void TstCommandLine::mergeSinglePhoto() {
+void TstCommandLine::mergeSinglePhoto_data() {
+    QTest::addColumn<QString>("source");
     // Stored sideways with orientation 6: arrives upright, tagged 1.
-    const QString photo = testData("orientation/recurser_Landscape_6.jpg");
+    QTest::newRow("turned jpeg") << "orientation/canonSX60_real_orient6.jpg";
+    // Decoded by the RAW plug-in, tags from the RAW file.
+    QTest::newRow("canon cr2") << "raw/Canon_EOS30D_IMG_5952.CR2";
+}
+
+void TstCommandLine::mergeSinglePhoto() {
+    QFETCH(QString, source);
+    const QString photo = testData(source);
     if (!QFileInfo::exists(photo)) QSKIP("test data absent: ../shared/testdata");
     QTemporaryDir dir;
     const QString out = dir.filePath("single.jpg");
@@ -153,6 +164,9 @@ void TstCommandLine::mergeSinglePhoto() {
     QCOMPARE(exifText(out, "Exif.Image.Orientation"), QStringLiteral("1"));
     QCOMPARE(exifText(out, "Exif.Photo.PixelXDimension"), QString::number(written.width()));
     QCOMPARE(exifText(out, "Exif.Image.Model"), exifText(photo, "Exif.Image.Model"));
+    QVERIFY(!exifText(out, "Exif.Image.Model").isEmpty());
+    QCOMPARE(exifText(out, "Exif.Photo.DateTimeOriginal"),
+             exifText(photo, "Exif.Photo.DateTimeOriginal"));
 }
 
 void TstCommandLine::mergeBracketsWithPreset() {
@@ -177,6 +191,32 @@ void TstCommandLine::mergeBracketsWithPreset() {
                  .code,
              0);
     QCOMPARE(QImage(byNumber), b);
+}
+
+void TstCommandLine::mergeRemovesGhosts() {
+    // Three exposures of a still scene through which a dark block walks.
+    QTemporaryDir dir;
+    QStringList frames;
+    for (int i = 0; i < 3; ++i) {
+        QImage frame(160, 120, QImage::Format_RGB888);
+        const double gain = 0.5 * (1 << i);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const int v = qBound(0, int(gain * (40 + x / 2 + (y / 8 % 2) * 30)), 255);
+                frame.setPixelColor(x, y, QColor(v, v, qBound(0, v + 10, 255)));
+            }
+        for (int y = 40; y < 80; ++y)
+            for (int x = 20 + 50 * i; x < 60 + 50 * i; ++x)
+                frame.setPixelColor(x, y, QColor(5, 5, 5));
+        frames << dir.filePath(QStringLiteral("frame%1.png").arg(i));
+        QVERIFY(frame.save(frames.last()));
+    }
+    const QString plain = dir.filePath("plain.png"), clean = dir.filePath("clean.png");
+    QCOMPARE(velmora(QStringList{"merge", "-o", plain} + frames).code, 0);
+    QCOMPARE(velmora(QStringList{"merge", "--remove-ghosts", "-o", clean} + frames).code, 0);
+    const QImage a(plain), b(clean);
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a != b);
 }
 
 void TstCommandLine::mergeRadianceMap_data() {
