@@ -11,7 +11,8 @@ PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n qt6-image-formats-plugins libgl-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-photo-dev libopencv-imgcodecs-dev
-  libyuv-dev libraw-dev libjpeg62-turbo-dev libbenchmark-dev
+  libyuv-dev libraw-dev libjpeg62-turbo-dev libexiv2-dev libbenchmark-dev
+  desktop-file-utils appstream
   xvfb xauth
 )
 

@@ -29,6 +29,9 @@ set_target_properties(libyuv::libyuv PROPERTIES
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
 
+# Exported photos carry the EXIF of their source, read and written by Exiv2.
+pkg_check_modules(EXIV2 REQUIRED IMPORTED_TARGET exiv2)
+
 # Progressive JPEG thumbnails read only the DC scans, through libjpeg-turbo.
 find_package(JPEG REQUIRED)
 
@@ -46,6 +49,7 @@ function(velmora_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${T_NAME} PRIVATE VELMORA_TESTDATA_DIR="${VELMORA_TESTDATA_DIR}")
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=1;QT_ENABLE_HIGHDPI_SCALING=0"

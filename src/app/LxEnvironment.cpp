@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 QString LxEnvironment::applicationName() {
@@ -19,7 +20,12 @@ QString LxEnvironment::applicationCopyright() {
 }
 
 QString LxEnvironment::helpFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+    const QString dir = QCoreApplication::applicationDirPath();
+    // Beside the executable in the build tree; under the data folder once
+    // installed, found relative to the executable so the prefix can move.
+    const QString beside = dir + QStringLiteral("/help");
+    if (QFileInfo(beside).isDir()) return beside;
+    return QDir::cleanPath(dir + QStringLiteral("/" VELMORA_INSTALLED_HELP));
 }
 
 QUrl LxEnvironment::pageUrl(Page page, const QString& webCode) {

@@ -12,6 +12,7 @@ public:
     enum class Page { OnlineHelp, Faq, Support, Home };
     // The page's address in the language with this web code, falling back to English.
     static QUrl pageUrl(Page page, const QString& webCode);
-    // Folder that holds the shipped help pages.
+    // Folder that holds the shipped help pages: beside the executable in the
+    // build tree, in the installed data folder otherwise.
     static QString helpFolder();
 };

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -225,10 +226,12 @@ void MainWindow::onHDRImageSelected(QStringList files) {
                                    browserFrame()->removeGhosts());
     connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, &dialog, &QDialog::close);
+    connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
+    browserFrame()->setBusy(true);
     thread->start(QThread::InheritPriority);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
+    browserFrame()->setBusy(false);
 }
 
 void MainWindow::showAnalysisMessage(const QString& text) {
@@ -239,7 +242,10 @@ void MainWindow::showAnalysisMessage(const QString& text) {
 
 void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
     if (after.isNull() || errorCode != LxHDRSuccess) {
-        const QString text = tr(errorKey(errorCode));
+        // A photo over the pixel budget is named in the controller's own message.
+        const QString detail = LxHDREngineController::globalInstance()->failureText;
+        const QString text =
+            errorCode == LxHDRTooLarge && !detail.isEmpty() ? detail : tr(errorKey(errorCode));
         // Shown once the waiting dialog has gone.
         QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
     } else {
@@ -247,6 +253,7 @@ void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
         LxAdjustingFrame* page = adjustingFrame();
         page->show();
         m_currentFrame = AdjustingFrame;
+        page->metadataSource = LxHDREngineController::globalInstance()->referenceFile;
         page->setThumbImage(after);
         page->setImage(before, after);
         QCoreApplication::processEvents();
@@ -305,12 +312,24 @@ void MainWindow::updateMenuActions() {
 }
 
 namespace {
-// The shipped page in the interface language's variant.
-void openPage(LxEnvironment::Page page) {
-    QDesktopServices::openUrl(
-        LxEnvironment::pageUrl(page, LxOEM::entry(LxOEM::currentLanguage()).webCode));
-}
+MainWindow::UrlOpener g_urlOpener = nullptr;
 } // namespace
+
+void MainWindow::setUrlOpener(UrlOpener opener) {
+    g_urlOpener = opener;
+}
+
+void MainWindow::openPage(LxEnvironment::Page page) {
+    const QUrl url = LxEnvironment::pageUrl(page, LxOEM::entry(LxOEM::currentLanguage()).webCode);
+    if (g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url)) return;
+    // Without a browser the toolkit only writes to standard error, which a
+    // user started from the desktop never sees.
+    QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
+                             tr("No web browser could be started to show this page. You can open "
+                                "it yourself:\n%1")
+                                 .arg(QDir::toNativeSeparators(url.toLocalFile())),
+                             QMessageBox::Ok);
+}
 
 void MainWindow::onlineHelp() {
     openPage(LxEnvironment::Page::OnlineHelp);

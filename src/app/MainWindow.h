@@ -1,4 +1,6 @@
 #pragma once
+#include "LxEnvironment.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
@@ -31,6 +33,11 @@ public:
     static QPoint centredPosition(const QSize& available, const QSize& window);
     // Translation key of the message for a failed analysis.
     static const char* errorKey(int errorCode);
+
+    // Lets tests stand in for the desktop's browser: returns whether the page
+    // opened. Null uses the desktop services.
+    using UrlOpener = bool (*)(const QUrl& url);
+    static void setUrlOpener(UrlOpener opener);
 
     LxTilesFrame* browserFrame();
     LxAdjustingFrame* adjustingFrame();
@@ -65,6 +72,8 @@ private:
     void initMenu();
     void onLanguageTriggered(QAction* action);
     void showAnalysisMessage(const QString& text);
+    // Opens a shipped help page in the browser, or says where it is.
+    void openPage(LxEnvironment::Page page);
 
     QAction* m_actualSizeAction = nullptr;
     QAction* m_fitInAction = nullptr;

@@ -17,3 +17,8 @@ bool SLDMemShouldFail();
 void SLDMemFailAfter(int n);
 // Blocks from SLDMalloc/SLDCalloc not yet freed.
 int SLDMemLiveBlocks();
+// Bytes from SLDMalloc/SLDCalloc not yet freed, and the most held at once since the last reset
+// (which starts the count again from the bytes live now).
+long long SLDMemLiveBytes();
+long long SLDMemPeakBytes();
+void SLDMemResetPeak();

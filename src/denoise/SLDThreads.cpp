@@ -225,16 +225,19 @@ int SLDThread_UnInit(SLDThreadPool* pool) {
     return SLD_OK;
 }
 
-int _SDPrivate_Work_Execute(SLDThreadPool* pool, SLDJobFunc const* functions, int stride,
-                            void* const* args, int jobCount) {
+int SLDWork_Execute(SLDThreadPool* pool, SLDJobFunc const* functions, int stride, void* const* args,
+                    int jobCount) {
     if (!pool || !functions || (jobCount > 0 && !args) || jobCount < 0) return SLD_ERR_ARG;
     SLDMLockEnter(pool->lock);
     pool->jobCounter = 0;
     SLDMLockLeave(pool->lock);
+    const int active = pool->activeWorkers > 0 && pool->activeWorkers < pool->workerCount
+                           ? pool->activeWorkers
+                           : pool->workerCount;
     pthread_mutex_lock(&pool->doneMutex);
-    pool->busy = pool->workerCount;
+    pool->busy = active;
     pthread_mutex_unlock(&pool->doneMutex);
-    for (int i = 0; i < pool->workerCount; ++i) {
+    for (int i = 0; i < active; ++i) {
         SLDWorker* w = &pool->workers[i];
         w->functions = functions;
         w->stride = stride;
@@ -250,5 +253,9 @@ int _SDPrivate_Work_Execute(SLDThreadPool* pool, SLDJobFunc const* functions, in
 int SLDDoWork_Parallel(SLDThreadPool* pool, SLDJobFunc function, void* const* args, int jobCount) {
     SLDJobFunc table[1] = {function};
     if (!function) return SLD_ERR_ARG;
-    return _SDPrivate_Work_Execute(pool, table, 0, args, jobCount);
+    return SLDWork_Execute(pool, table, 0, args, jobCount);
+}
+
+void SLDThread_LimitWorkers(SLDThreadPool* pool, int n) {
+    if (pool) pool->activeWorkers = (n >= 1 && n <= pool->workerCount) ? n : 0;
 }

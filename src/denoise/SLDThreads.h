@@ -54,6 +54,7 @@ struct SLDThreadPool {
     pthread_mutex_t doneMutex;
     pthread_cond_t doneCond;
     int busy;
+    int activeWorkers; // workers that take part in a run (all unless limited by a test)
 };
 
 // Creates an auto-reset event; 0, -201 without memory, -1 when the mutex or condition fails.
@@ -81,7 +82,10 @@ int SLDThread_UnInit(SLDThreadPool* pool);
 // The caller does not run jobs itself; one run at a time per pool.
 int SLDDoWork_Parallel(SLDThreadPool* pool, SLDJobFunc function, void* const* args, int jobCount);
 // As SLDDoWork_Parallel with job j running functions[j x stride].
-int _SDPrivate_Work_Execute(SLDThreadPool* pool, SLDJobFunc const* functions, int stride,
-                            void* const* args, int jobCount);
+int SLDWork_Execute(SLDThreadPool* pool, SLDJobFunc const* functions, int stride, void* const* args,
+                    int jobCount);
+// Test hook: later runs hand their jobs to the first n workers only (1..4; anything else
+// restores all four). Results must not depend on it.
+void SLDThread_LimitWorkers(SLDThreadPool* pool, int n);
 // Worker threads currently alive in the process (for tests of failed starts).
 int SLDThread_LiveThreads();

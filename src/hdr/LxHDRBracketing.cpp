@@ -48,7 +48,8 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
 
 // Decodes, checks and estimates every file in order; stops at the first
 // failure without touching the files after it.
-int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records) {
+int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
+                  QString& refusal) {
     std::vector<LxImageItem> items;
     items.reserve(size_t(files.size()));
     for (const QString& path : files)
@@ -56,7 +57,8 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
     records.reserve(items.size());
     QSize referenceSize;
     for (LxImageItem& item : items) {
-        QImage image = LxHDREngineController::decodeImage(item.path);
+        QImage image = LxHDREngineController::decodeImage(item.path, &refusal);
+        if (!refusal.isEmpty()) return LxHDRTooLarge;
         if (image.isNull()) return LxHDRReadFailed;
         if (records.empty())
             referenceSize = image.size();
@@ -78,13 +80,16 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
     // and keeping them would hold one more frame per photo through the merge.
     try {
         std::vector<LxExposureRecord> records;
-        const int code = readExposures(files, records);
+        const int code = readExposures(files, records, failureText);
         if (code != LxHDRSuccess) return code;
 
         std::vector<double> estimates;
         for (const LxExposureRecord& r : records)
             estimates.push_back(r.exposure);
         const LxMergePlan plan = LxHDRHelper::planMerge(estimates);
+        // The aligner takes the middle photo when no time reaches 1.0.
+        const int reference = plan.reference >= 0 ? plan.reference : int(plan.order.size()) / 2;
+        const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
         std::vector<float> times;
         std::vector<cv::Mat> matrices;
         for (int i : plan.order) {
@@ -105,6 +110,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         if (m_removeGhosts)
             lxRemoveGhosts(aligned, plan.reference >= 0 ? plan.reference : int(aligned.size()) / 2);
         hdr = lxMergeExposures(aligned, times);
+        referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {
         // cv::Exception and std::bad_alloc alike: every buffer above is owned

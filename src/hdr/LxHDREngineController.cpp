@@ -1,9 +1,12 @@
 #include "LxHDREngineController.h"
 
 #include "LxReinhard.h"
+#include "LxPixelBudget.h"
 #include "LxStretch.h"
 #include "QCVHelper.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -15,18 +18,40 @@ LxHDREngineController* LxHDREngineController::globalInstance() {
 
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
+    failureText.clear();
+    referenceFile.clear();
     if (files.isEmpty()) return LxHDRReadFailed;
-    if (files.size() == 1) return initSingleMode(images);
+    if (files.size() == 1) {
+        const int code = initSingleMode(images);
+        if (code == LxHDRSuccess) referenceFile = files.first();
+        return code;
+    }
     return initBracketingMode(images);
 }
 
-QImage LxHDREngineController::decodeImage(const QString& path) {
+QImage LxHDREngineController::decodeImage(const QString& path, QString* refusal) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    // Photos of 100 MP and more are legitimate input; a failed allocation
-    // still comes back as a null image.
-    QImageReader::setAllocationLimit(0);
+    // Photos of 100 MP and more are legitimate input, so the toolkit's small
+    // default limit is raised to the budget rather than lifted altogether.
+    QImageReader::setAllocationLimit(kLxAllocationLimitMiB);
+    // The size comes from the header alone; refuse before any pixel memory.
+    const QSize size = reader.size();
+    if (size.isValid() && !lxWithinPixelBudget(size.width(), size.height())) {
+        if (refusal) *refusal = tooLargeText(path, size);
+        return QImage();
+    }
     return reader.read();
+}
+
+QString LxHDREngineController::tooLargeText(const QString& path, const QSize& size) {
+    return QCoreApplication::translate("LxHDREngineController",
+                                       "The photo \"%1\" cannot be opened: at %2 × %3 pixels it "
+                                       "is larger than the %4 megapixels this program accepts.")
+        .arg(QFileInfo(path).fileName())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kLxPixelBudget / 1000000);
 }
 
 QSize LxHDREngineController::roundedSize(const QSize& size) {
@@ -57,7 +82,8 @@ QImage LxHDREngineController::toWorkingImage(QImage image) {
 }
 
 int LxHDREngineController::initSingleMode(QList<QImage>& images) {
-    QImage image = toWorkingImage(decodeImage(files.first()));
+    QImage image = toWorkingImage(decodeImage(files.first(), &failureText));
+    if (!failureText.isEmpty()) return LxHDRTooLarge;
     if (image.isNull()) return LxHDRReadFailed;
     images.append(image);
     return LxHDRSuccess;

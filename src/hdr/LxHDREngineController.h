@@ -10,7 +10,8 @@ enum LxHDRResult : int {
     LxHDRSuccess = 0,
     LxHDRReadFailed = -1, // no file, or a file failed to decode
     LxHDRSizeMismatch = -2,
-    LxHDRError = -3, // OpenCV or memory failure while merging or tone-mapping
+    LxHDRError = -3,    // OpenCV or memory failure while merging or tone-mapping
+    LxHDRTooLarge = -4, // a photo is over the pixel budget; failureText names it
 };
 
 // Turns the chosen files into one 8-bit working image. Runs on the analysis
@@ -32,8 +33,12 @@ public:
     void setRemoveGhosts(bool on) { m_removeGhosts = on; }
     bool removeGhosts() const { return m_removeGhosts; }
 
-    // Decodes with the EXIF orientation applied; null when unreadable.
-    static QImage decodeImage(const QString& path);
+    // Decodes with the EXIF orientation applied; null when unreadable. A photo
+    // whose header claims more than the pixel budget is not decoded at all:
+    // `refusal` (when given) then receives the user's message naming it.
+    static QImage decodeImage(const QString& path, QString* refusal = nullptr);
+    // The message for a photo over the pixel budget.
+    static QString tooLargeText(const QString& path, const QSize& size);
     // Width up to a multiple of 4, height up to an even number.
     static QSize roundedSize(const QSize& size);
     // RGB888, rescaled smoothly to roundedSize() when it differs.
@@ -41,6 +46,11 @@ public:
 
     QList<QString> files;
     cv::Mat hdr;
+    // What the user is told when the last analysis ended with LxHDRTooLarge.
+    QString failureText;
+    // The photo whose EXIF describes the result: the single photo, or the
+    // alignment reference of a merge. Empty after a failed analysis.
+    QString referenceFile;
 
 private:
     LxHDREngineController() = default;

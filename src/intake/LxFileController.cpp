@@ -18,11 +18,12 @@ void LxFileController::setDialogHook(DialogHook hook) {
 
 QStringList LxFileController::saveFilters() {
     return {QStringLiteral("JPEG Image (*.jpeg *.jpg)"), QStringLiteral("PNG image (*.png)"),
-            QStringLiteral("Windows BMP image (*.bmp)")};
+            QStringLiteral("Windows BMP image (*.bmp)"),
+            QStringLiteral("TIFF image (*.tif *.tiff)")};
 }
 
 QString LxFileController::defaultSuffixFor(const QString& filter) {
-    static const char* const suffixes[] = {"jpg", "png", "bmp"};
+    static const char* const suffixes[] = {"jpg", "png", "bmp", "tif"};
     const int index = saveFilters().indexOf(filter);
     return index < 0 ? QString() : QString::fromLatin1(suffixes[index]);
 }

@@ -9,11 +9,25 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
+// Local files among dropped URLs; anything else (web links) is not ours.
+QStringList localPaths(const QMimeData* mime) {
+    QStringList paths;
+    if (!mime || !mime->hasUrls()) return paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return paths;
+}
+
 const char* const kToolButtonStyle = "QToolButton {background-color:transparent; border:none; "
                                      "border-radius:2px;}QToolButton:hover "
                                      "{background-color:#333333;}";
@@ -70,6 +84,7 @@ void LxTilesFrame::initFrame() {
     view->setIconSize(QSize(120, 120));
     view->setLoadingIcon(QStringLiteral(":/ux/icon/icon_loading.png"));
     view->setLoadFailedIcon(QStringLiteral(":/ux/icon/icon_loading_error.png"));
+    view->setPlaceholderText(tr("Drop photos or folders here, or click Import to add photos."));
     view->setStyleSheet(
         QStringLiteral("QListView::Item{padding-top:0px; padding-bottom:0px; }"
                        "QListView::Item:hover{background:rgb(79,79,79); }"
@@ -78,6 +93,7 @@ void LxTilesFrame::initFrame() {
     connect(view, &LxThumbsViewer::selectionCountChanged, this,
             &LxTilesFrame::onListSelectionChanged);
     connect(view, &QAbstractItemView::doubleClicked, this, &LxTilesFrame::onListDoubleClicked);
+    setAcceptDrops(true);
 }
 
 // Beside the mode note; remembered across sessions, shown in Bracketing Mode.
@@ -128,6 +144,74 @@ int LxTilesFrame::addFiles(const QStringList& files) {
     ui->tileListView->addThumbs(fresh);
     ui->tileListView->setFocus();
     return int(fresh.size());
+}
+
+int LxTilesFrame::importPaths(const QStringList& paths) {
+    QStringList files;
+    int unsupported = 0;
+    auto take = [&](const QString& path) {
+        if (LxCommon::isSupportedFile(path))
+            files << path;
+        else
+            ++unsupported;
+    };
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            const QDir folder(path);
+            for (const QString& name :
+                 folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware))
+                take(folder.filePath(name));
+        } else {
+            take(info.absoluteFilePath());
+        }
+    }
+    const int added = addFiles(files);
+    if (unsupported > 0)
+        showMessage(tr("Files skipped because their type is not supported: %1").arg(unsupported));
+    return added;
+}
+
+void LxTilesFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!m_busy && !localPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LxTilesFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (!m_busy && !localPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LxTilesFrame::dropEvent(QDropEvent* event) {
+    const QStringList paths = localPaths(event->mimeData());
+    if (m_busy || paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    importPaths(paths);
+}
+
+void LxTilesFrame::keyPressEvent(QKeyEvent* event) {
+    // The list passes on the keys it has no use for.
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (ui->removeTileButn->isEnabled()) on_removeTileButn_clicked();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ui->nextButn->isEnabled()) on_nextButn_clicked();
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void LxTilesFrame::showMessage(const QString& text) {

@@ -6,6 +6,10 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
 class QModelIndex;
 
 namespace Ui {
@@ -30,6 +34,13 @@ public:
     // listed (in any letter case) and unsupported files; returns how many
     // were added.
     int addFiles(const QStringList& files);
+    // Adds dropped or command-line paths: files, and the photos directly
+    // inside folders (not their subfolders), in name order. Unsupported files
+    // are skipped and counted in one message. Returns how many were added.
+    int importPaths(const QStringList& paths);
+    // While an analysis runs the page takes no drops.
+    void setBusy(bool busy) { m_busy = busy; }
+    bool isBusy() const { return m_busy; }
 
 signals:
     void imageSelected(QStringList files);
@@ -42,6 +53,12 @@ public slots:
     void onListDoubleClicked(const QModelIndex& index);
     void onModeToggled(int id, bool checked);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void initFrame();
     void initGhostCheck();
@@ -51,4 +68,5 @@ private:
     QButtonGroup* m_modeGroup = nullptr;
     QCheckBox* m_ghostCheck = nullptr;
     int m_mode = 0;
+    bool m_busy = false;
 };

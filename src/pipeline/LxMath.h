@@ -10,7 +10,10 @@ class QImage;
 // mismatch or no memory for the scratch rows).
 class LxMath {
 public:
-    // Sets pitches[0] = 2 x width and allocates planes[0] (malloc, uninitialised).
+    // Sets pitches[0] to the bytes of the row's pixel pairs (2 x width, one
+    // pair more for an odd width) and allocates planes[0] (malloc,
+    // uninitialised). Records whose pitch is below that are refused by the
+    // conversions, as are widths above about 33 million.
     static void allocOffscreen(LxOffscreen* off);
     // 32-bit QImage (B, G, R, A in memory) into an allocated YUYV record.
     static LxOffscreen* image2Offscreen(const QImage& image, LxOffscreen* off);

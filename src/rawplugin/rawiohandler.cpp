@@ -1,5 +1,7 @@
 #include "rawiohandler.h"
 
+#include "isoboxes.h"
+#include "LxPixelBudget.h"
 #include "rawdatastream.h"
 
 #include <QBuffer>
@@ -111,7 +113,12 @@ bool RawIOHandlerPrivate::load(QIODevice* device) {
     const qint64 position = device->pos();
     if (!device->seek(0)) return false;
     buffer = device->readAll();
-    if (!buffer.isEmpty()) {
+    // LibRaw cannot be cancelled, and some malformed box structures make it
+    // loop for good: such files never reach it.
+    const bool sound = isoBoxesSound(reinterpret_cast<const unsigned char*>(buffer.constData()),
+                                     size_t(buffer.size()));
+    if (!sound) qCDebug(lcRawPlugin) << "Malformed ISO base-media box structure";
+    if (!buffer.isEmpty() && sound) {
         // data() detaches, so LibRaw gets memory no other QByteArray shares.
         stream = std::make_unique<RawDataStream>(buffer.data(), size_t(buffer.size()));
         raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
@@ -170,6 +177,14 @@ QImage RawIOHandlerPrivate::readPreview(const QSize& target) {
 }
 
 QImage RawIOHandlerPrivate::readFull(const QSize& target) {
+    // The sensor may be larger than the output; both are allocated in full.
+    const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
+    if (!lxWithinPixelBudget(sizes.raw_width, sizes.raw_height) ||
+        !lxWithinPixelBudget(sizes.width, sizes.height)) {
+        qCDebug(lcRawPlugin) << "Sensor of" << sizes.raw_width << "x" << sizes.raw_height
+                             << "pixels is over the pixel budget";
+        return {};
+    }
     // A request of at most half the size, typically a thumbnail of a file
     // without an embedded preview, takes each 2 x 2 cell of the sensor as one
     // pixel instead of demosaicing: about four times less work.

@@ -9,6 +9,8 @@ private slots:
     void startsStopsAndTurns();
     void paintsOnlyWhenAnimatedOrAsked();
     void waitingDialogForm();
+    void waitingDialogIgnoresDismissalWhileWorking_data();
+    void waitingDialogIgnoresDismissalWhileWorking();
 };
 
 void TstIndicator::startsStopsAndTurns() {
@@ -54,6 +56,39 @@ void TstIndicator::waitingDialogForm() {
     QCOMPARE(dialog.indicator()->getColor(), QColor(Qt::white));
     QCOMPARE(dialog.indicator()->maximumSize(), QSize(80, 80));
     QCOMPARE(dialog.indicator()->objectName(), QStringLiteral("progressIndictor"));
+}
+
+void TstIndicator::waitingDialogIgnoresDismissalWhileWorking_data() {
+    QTest::addColumn<QString>("attempt");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("close request") << "close";
+    QTest::newRow("reject") << "reject";
+}
+
+// Dismissing the dialog while the work runs would hand the window back to
+// the user, who could then start a second run on the same engine.
+void TstIndicator::waitingDialogIgnoresDismissalWhileWorking() {
+    QFETCH(QString, attempt);
+    QWaitingDialog dialog;
+    bool stillUpAfterAttempt = false;
+    QTimer::singleShot(20, &dialog, [&] {
+        if (attempt == "esc")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (attempt == "close")
+            dialog.close();
+        else
+            dialog.reject();
+        QCoreApplication::processEvents();
+        stillUpAfterAttempt = dialog.isVisible();
+        dialog.finish(); // the work ends
+    });
+    QElapsedTimer clock;
+    clock.start();
+    dialog.exec();
+    QVERIFY(stillUpAfterAttempt);
+    QVERIFY(dialog.isFinished());
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 QTEST_MAIN(TstIndicator)

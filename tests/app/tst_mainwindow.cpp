@@ -82,6 +82,7 @@ private slots:
     void closePrompt_data();
     void closePrompt();
     void realPhotoEndToEnd();
+    void helpWithoutBrowser();
 };
 
 void TstMainWindow::initTestCase() {
@@ -291,6 +292,7 @@ void TstMainWindow::realPhotoEndToEnd() {
     QVERIFY(w.adjustingFrame()->isVisible());
     QVERIFY(!w.browserFrame()->isVisible());
     QVERIFY(w.adjustingFrame()->unsavedResult);
+    QCOMPARE(w.adjustingFrame()->metadataSource, photo); // exports carry its EXIF
     QVERIFY(!QApplication::activeModalWidget());
 
     // Back with an unsaved result asks; a cancelled save keeps the page.
@@ -310,6 +312,30 @@ void TstMainWindow::realPhotoEndToEnd() {
     w.onHDRImageSelected({QStringLiteral("/nonexistent/photo.jpg")});
     QTRY_COMPARE(ok.seen, 1);
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+}
+
+void TstMainWindow::helpWithoutBrowser() {
+    static QUrl opened;
+    MainWindow::setUrlOpener([](const QUrl& url) {
+        opened = url;
+        return false;
+    });
+    MainWindow w;
+    w.show();
+    BoxAnswer ok(QMessageBox::Ok);
+    w.onlineHelp();
+    QCOMPARE(ok.seen, 1);
+    QVERIFY(opened.isLocalFile());
+    // The message gives the page's location, so the user can open it by hand.
+    QVERIFY2(ok.text.contains(QDir::toNativeSeparators(opened.toLocalFile())), qPrintable(ok.text));
+    // No help folder beside this test: the installed place is used.
+    QVERIFY2(opened.toLocalFile().endsWith(QLatin1String("/share/velmora-hdr/help/help.html")),
+             qPrintable(opened.toLocalFile()));
+    // A browser that starts shows no message.
+    MainWindow::setUrlOpener([](const QUrl&) { return true; });
+    w.faq();
+    QCOMPARE(ok.seen, 1);
+    MainWindow::setUrlOpener(nullptr);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -87,6 +87,9 @@ void TstFiles::saveDefaultSuffix_data() {
     QTest::newRow("bmp filter adds bmp") << "Windows BMP image (*.bmp)"
                                          << "out"
                                          << "out.bmp";
+    QTest::newRow("tiff filter adds tif") << "TIFF image (*.tif *.tiff)"
+                                          << "print"
+                                          << "print.tif";
     QTest::newRow("typed tiff kept") << "JPEG Image (*.jpeg *.jpg)"
                                      << "scan.tif"
                                      << "scan.tif";

@@ -2,6 +2,8 @@
 
 #include "LxImageFileItem.h"
 #include "LxJpegPreview.h"
+#include "forgedjpeg.h"
+#include "velmoratestdata.h"
 
 #include <QImageReader>
 #include <QImageWriter>
@@ -57,6 +59,8 @@ private slots:
     void otherFilesFallBack();
     void cutAfterTheDcScansStillPreviews();
     void realProgressivePhoto();
+    void forgedFrameRefused_data();
+    void forgedFrameRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -117,13 +121,43 @@ void TstJpegPreview::cutAfterTheDcScansStillPreviews() {
 }
 
 void TstJpegPreview::realProgressivePhoto() {
-    const QString path = QStringLiteral(VELMORA_TESTDATA_DIR "/photos/cactus_20MP_noexif.jpg");
-    if (!QFileInfo::exists(path)) QSKIP("shared test data is not beside the clone");
+    const QString path = velmoraTestData("photos/cactus_20MP_noexif.jpg");
+    VELMORA_REQUIRE_TESTDATA(path);
     const QImage preview = LxImageFileItem(path).thumbnail(QSize(240, 240));
     const QImage reference = scaledDecode(path, QSize(240, 240));
     QCOMPARE(preview.size(), reference.size());
     const double diff = meanDifference(preview, reference);
     QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));
+}
+
+void TstJpegPreview::forgedFrameRefused_data() {
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<int>("side");
+    // Used to take 20 s and 7.8 GB in the preview reader, then 15 s more in
+    // the ordinary reader, on the GUI thread.
+    QTest::newRow("progressive, 65500 squared") << true << 65500;
+    QTest::newRow("progressive, 16385 squared") << true << 16385;
+    QTest::newRow("baseline, 65500 squared") << false << 65500;
+}
+
+void TstJpegPreview::forgedFrameRefused() {
+    QFETCH(bool, progressive);
+    QFETCH(int, side);
+    const QString small = writeJpeg(m_dir.filePath("small.jpg"), scene(320, 240), progressive);
+    QFile in(small);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray forged = withFrameSize(in.readAll(), side, side);
+    QVERIFY(!forged.isEmpty());
+    const QString path = m_dir.filePath(QStringLiteral("forged%1.jpg").arg(side));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(forged);
+    out.close();
+    QVERIFY(LxJpegPreview::decode(path, QSize(240, 240)).isNull());
+    // The tile shows its failed icon at once; opening it is refused too.
+    LxImageFileItem item(path);
+    QVERIFY(item.thumbnail(QSize(240, 240)).isNull());
+    QVERIFY(item.image().isNull());
 }
 
 QTEST_GUILESS_MAIN(TstJpegPreview)

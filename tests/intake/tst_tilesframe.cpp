@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -67,9 +68,16 @@ private slots:
     void doubleClick();
     void removeEmptiesSelection();
     void ghostOptionIsRememberedAndBracketingOnly();
+    void dropFilesAndFolders();
+    void dropWhileBusyDoesNothing();
+    void keyboard_data();
+    void keyboard();
+    void tileToolTips();
 
 private:
     void importPhotos(const QStringList& paths);
+    // Drags the paths in and drops them on the list; true when the page took the drag.
+    bool drop(const QStringList& paths);
     QPoint centreOf(int row) const;
     void click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString photo(int i) const { return m_dir.filePath(QStringLiteral("a%1.jpg").arg(i)); }
@@ -290,6 +298,97 @@ void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
     QVERIFY(next.removeGhosts());
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!settings->removeGhosts());
+}
+
+bool TstTilesFrame::drop(const QStringList& paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime.setUrls(urls);
+    const QPoint at = m_view->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_page.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_page.get(), &dropped);
+    return dropped.isAccepted();
+}
+
+void TstTilesFrame::dropFilesAndFolders() {
+    QVERIFY(m_view->placeholderText().contains(QLatin1String("Drop")));
+    importPhotos({photo(0)});
+    // A folder brings its photos in name order, but neither its subfolders
+    // nor its other files; a photo already listed is skipped without a word.
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("nested"));
+    for (const char* name : {"b.JPG", "a.png", "nested/c.jpg"}) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QVERIFY(image.save(folder.filePath(QLatin1String(name)),
+                           QByteArray(name).endsWith("png") ? "PNG" : "JPG"));
+    }
+    QFile sidecar(folder.filePath(QStringLiteral("b.xmp")));
+    QVERIFY(sidecar.open(QIODevice::WriteOnly));
+    sidecar.close();
+    MessageCatcher catcher(m_page.get());
+    QVERIFY(drop({folder.path(), m_dir.filePath(QStringLiteral("notes.txt")),
+                  QFileInfo(photo(0)).path() + QStringLiteral("/A0.JPG"), photo(1)}));
+    QStringList paths;
+    for (const auto& item : m_view->getAllThumbnails(false))
+        paths << QFileInfo(item->path()).fileName();
+    QCOMPARE(paths, (QStringList{"a0.jpg", "a.png", "b.JPG", "a1.jpg"}));
+    QCOMPARE(catcher.text, QStringLiteral("Files skipped because their type is not supported: 2"));
+}
+
+void TstTilesFrame::dropWhileBusyDoesNothing() {
+    m_page->setBusy(true);
+    QVERIFY(!drop({photo(0), photo(1)}));
+    QCOMPARE(m_view->model()->rowCount(), 0);
+    m_page->setBusy(false);
+    QVERIFY(drop({photo(0), photo(1)}));
+    QCOMPARE(m_view->model()->rowCount(), 2);
+}
+
+void TstTilesFrame::keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("delete removes") << int(Qt::Key_Delete) << 2 << 0;
+    QTest::newRow("backspace removes") << int(Qt::Key_Backspace) << 2 << 0;
+    QTest::newRow("return goes on") << int(Qt::Key_Return) << 5 << 1;
+    QTest::newRow("keypad enter goes on") << int(Qt::Key_Enter) << 5 << 1;
+}
+
+void TstTilesFrame::keyboard() {
+    QFETCH(int, key);
+    QFETCH(int, left);
+    QFETCH(int, chosen);
+    importPhotos(photos(5));
+    click(0);
+    click(2, Qt::ShiftModifier);
+    QSignalSpy spy(m_page.get(), &LxTilesFrame::imageSelected);
+    // Sent to the list, which has the focus after an import.
+    QTest::keyClick(m_view, Qt::Key(key));
+    QCOMPARE(m_view->model()->rowCount(), left);
+    QCOMPARE(spy.count(), chosen);
+    if (chosen) QCOMPARE(spy.first().first().toStringList().size(), 3);
+}
+
+void TstTilesFrame::tileToolTips() {
+    const QString broken = m_dir.filePath(QStringLiteral("a_rather_long_name_broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a photo at all");
+    file.close();
+    importPhotos({photo(0), broken});
+    const QAbstractItemModel* model = m_view->model();
+    QTRY_VERIFY(model->index(1, 0).data(LxThumbsViewer::LoadedRole).toBool());
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("a0.jpg"));
+    const QString tip = model->index(1, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.startsWith(QLatin1String("a_rather_long_name_broken.jpg\nCannot be opened: ")),
+             qPrintable(tip));
+    QVERIFY(tip.size() > int(strlen("a_rather_long_name_broken.jpg\nCannot be opened: ")));
 }
 
 int main(int argc, char** argv) {

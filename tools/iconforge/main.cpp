@@ -120,6 +120,29 @@ void radio(QPainter& p, double s, bool checked) {
     p.drawEllipse(QPointF(s / 2, s / 2), s * 0.22, s * 0.22);
 }
 
+// The application's mark: a sun over dark peaks on the accent gradient.
+void logo(QPainter& p, double s) {
+    QLinearGradient g(0, 0, s, s);
+    g.setColorAt(0, kTeal);
+    g.setColorAt(1, kAccent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.2, s * 0.2);
+    p.setBrush(QColor(255, 255, 255, 230));
+    QPainterPath sun;
+    sun.addEllipse(QPointF(s * 0.64, s * 0.36), s * 0.11, s * 0.11);
+    p.drawPath(sun);
+    QPainterPath peaks;
+    peaks.moveTo(s * 0.14, s * 0.78);
+    peaks.lineTo(s * 0.4, s * 0.42);
+    peaks.lineTo(s * 0.56, s * 0.62);
+    peaks.lineTo(s * 0.68, s * 0.5);
+    peaks.lineTo(s * 0.86, s * 0.78);
+    peaks.closeSubpath();
+    p.setBrush(QColor(0x22, 0x22, 0x22, 220));
+    p.drawPath(peaks);
+}
+
 void magnifier(QPainter& p, double s, const QColor& c) {
     p.setPen(pen(c, s * 0.07));
     p.drawEllipse(QPointF(s * 0.44, s * 0.44), s * 0.24, s * 0.24);
@@ -227,30 +250,11 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(s * 0.3, s * 0.3), QPointF(s * 0.7, s * 0.7));
         p.drawLine(QPointF(s * 0.7, s * 0.3), QPointF(s * 0.3, s * 0.7));
     });
-    icon(
-        ux + "icon_hdr_logo.png",
-        [](QPainter& p, double s) {
-            QLinearGradient g(0, 0, s, s);
-            g.setColorAt(0, kTeal);
-            g.setColorAt(1, kAccent);
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.2, s * 0.2);
-            p.setBrush(QColor(255, 255, 255, 230));
-            QPainterPath sun;
-            sun.addEllipse(QPointF(s * 0.64, s * 0.36), s * 0.11, s * 0.11);
-            p.drawPath(sun);
-            QPainterPath peaks;
-            peaks.moveTo(s * 0.14, s * 0.78);
-            peaks.lineTo(s * 0.4, s * 0.42);
-            peaks.lineTo(s * 0.56, s * 0.62);
-            peaks.lineTo(s * 0.68, s * 0.5);
-            peaks.lineTo(s * 0.86, s * 0.78);
-            peaks.closeSubpath();
-            p.setBrush(QColor(0x22, 0x22, 0x22, 220));
-            p.drawPath(peaks);
-        },
-        128);
+    icon(ux + "icon_hdr_logo.png", logo, 128);
+    // The launcher icon in the desktop's usual sizes, installed under hicolor.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        icon(root + QStringLiteral("/desktop/icons/hicolor/%1x%1/apps/velmora-hdr.png").arg(size),
+             logo, size);
     icon(common + "Icon_BAN.png", [](QPainter& p, double s) {
         p.setPen(pen(kText, s * 0.06));
         p.drawRect(QRectF(s * 0.14, s * 0.26, s * 0.72, s * 0.48));

@@ -1,6 +1,7 @@
 #include "LxImageFileItem.h"
 
 #include "LxJpegPreview.h"
+#include "LxPixelBudget.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,9 +11,18 @@
 Q_LOGGING_CATEGORY(lcThumbs, "velmora.intake.thumbs")
 
 namespace {
-// Photos of modern cameras exceed the reader's default allocation limit.
+// Photos of modern cameras exceed the reader's default allocation limit;
+// the pixel budget is the limit instead.
 void liftAllocationLimit() {
-    QImageReader::setAllocationLimit(0);
+    QImageReader::setAllocationLimit(kLxAllocationLimitMiB);
+}
+
+// A header claiming more than the budget is refused before anything is
+// decoded: such a file would hold the GUI thread for seconds and gigabytes.
+bool overBudget(const QString& path, const QSize& stored) {
+    if (!stored.isValid() || lxWithinPixelBudget(stored.width(), stored.height())) return false;
+    qCDebug(lcThumbs) << "refused" << path << stored << "is over the pixel budget";
+    return true;
 }
 
 // Applies a stored orientation the way the reader's auto-transform does:
@@ -32,12 +42,14 @@ QImage orient(QImage image, QImageIOHandler::Transformations t) {
 LxImageFileItem::LxImageFileItem(const QString& path) : LxFileItem(path) {}
 
 QImage LxImageFileItem::thumbnail(QSize size) {
+    m_error.clear();
     QImageReader reader(m_path);
     reader.setAutoTransform(true);
     liftAllocationLimit();
     // The reported size and the scaled size are both in the orientation the
     // decoder works in, so the fit stays right for turned photos.
     const QSize stored = reader.size();
+    if (overBudget(m_path, stored)) return QImage();
     if (stored.isValid() && reader.format() == "jpeg") {
         QImage preview = LxJpegPreview::decode(m_path, size);
         if (!preview.isNull()) return orient(std::move(preview), reader.transformation());
@@ -46,6 +58,7 @@ QImage LxImageFileItem::thumbnail(QSize size) {
     QImage image = reader.read();
     if (image.isNull()) {
         qCDebug(lcThumbs) << "no thumbnail for" << m_path << reader.errorString();
+        m_error = reader.errorString();
         return image;
     }
     // A reader that could not tell the size up front decodes in full; fit
@@ -63,5 +76,6 @@ QImage LxImageFileItem::image() {
     QImageReader reader(m_path);
     reader.setAutoTransform(true);
     liftAllocationLimit();
+    if (overBudget(m_path, reader.size())) return QImage();
     return reader.read();
 }

@@ -13,4 +13,8 @@ public:
     QImage thumbnail(QSize size) override;
     QString text() const override;
     QImage image() override;
+    QString errorString() const override { return m_error; }
+
+private:
+    QString m_error;
 };

@@ -1,5 +1,7 @@
 #include "LxJpegPreview.h"
 
+#include "LxPixelBudget.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -48,11 +50,34 @@ bool consumeDcScans(jpeg_decompress_struct& cinfo) {
     }
 }
 
+// The coefficient memory of this frame, plus headroom for libjpeg's own
+// tables; frames are within the pixel budget by now.
+long maxCoefficientMemory(const jpeg_decompress_struct& cinfo) {
+    int64_t blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& comp = cinfo.comp_info[c];
+        const int64_t cols =
+            (int64_t(cinfo.image_width) * comp.h_samp_factor + 8 * cinfo.max_h_samp_factor - 1) /
+            (8 * cinfo.max_h_samp_factor);
+        const int64_t rows =
+            (int64_t(cinfo.image_height) * comp.v_samp_factor + 8 * cinfo.max_v_samp_factor - 1) /
+            (8 * cinfo.max_v_samp_factor);
+        // Padding to whole MCUs adds at most one block row and column per sample.
+        blocks += (cols + comp.h_samp_factor) * (rows + comp.v_samp_factor);
+    }
+    return long(blocks * int64_t(sizeof(JBLOCK)) + (16L << 20));
+}
+
 // Reads the header and the DC scans and starts an eighth-scale output pass;
 // false when this file is not one to take this road. May longjmp out.
 bool prepare(jpeg_decompress_struct& cinfo, const QSize& bound, QSize& target) {
     jpeg_read_header(&cinfo, TRUE);
     if (!cinfo.progressive_mode) return false;
+    if (!lxWithinPixelBudget(cinfo.image_width, cinfo.image_height)) return false;
+    // Buffered mode keeps whole-image coefficient arrays: bound them by what
+    // a photo within the budget needs, so a forged frame fails here instead
+    // of allocating; libjpeg then reports "backing store not supported".
+    cinfo.mem->max_memory_to_use = maxCoefficientMemory(cinfo);
     if (cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_GRAYSCALE)
         return false;
     target =

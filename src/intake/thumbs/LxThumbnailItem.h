@@ -22,4 +22,6 @@ public:
     // The whole photo, upright; null when it cannot be decoded.
     virtual QImage image() = 0;
     virtual QString path() const = 0;
+    // Why the last thumbnail() gave a null image; empty when it did not.
+    virtual QString errorString() const { return QString(); }
 };

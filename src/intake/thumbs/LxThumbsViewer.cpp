@@ -71,6 +71,11 @@ void LxThumbsViewer::setLoadFailedIcon(const QString& path) {
     m_loadFailedIcon = readIcon(path);
 }
 
+void LxThumbsViewer::setPlaceholderText(const QString& text) {
+    m_placeholderText = text;
+    viewport()->update();
+}
+
 void LxThumbsViewer::addThumbs(const QList<ItemPtr>& list) {
     itemSizeHint = QSize(thumbSize, thumbSize + int(1.5 * fontMetrics().height()));
     int counter = 1;
@@ -86,6 +91,8 @@ void LxThumbsViewer::addThumbs(const QList<ItemPtr>& list) {
         row->setData(int(Qt::AlignHCenter | Qt::AlignTop), Qt::TextAlignmentRole);
         row->setData(itemSizeHint, Qt::SizeHintRole);
         row->setText(item->text());
+        // The tile's caption is elided; the tip always has the whole name.
+        row->setToolTip(item->fileName());
         row->setBackground(kTileBackground);
         row->setData(m_loadingIcon, Qt::DecorationRole);
         thumbsModel->appendRow(row);
@@ -223,7 +230,9 @@ void LxThumbsViewer::loadThumbsRange() {
             const ItemPtr item = items.value(entry->data(TagRole).toString());
             const QPixmap tile = item ? readThumbnail(item) : QPixmap();
             entry->setData(tile.isNull() ? m_loadFailedIcon : tile, Qt::DecorationRole);
-            if (item) entry->setToolTip(item->fileName());
+            if (item && tile.isNull() && !item->errorString().isEmpty())
+                entry->setToolTip(
+                    tr("%1\nCannot be opened: %2").arg(item->fileName(), item->errorString()));
             entry->setData(true, LoadedRole);
             QCoreApplication::processEvents();
         }
@@ -276,6 +285,15 @@ void LxThumbsViewer::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LxThumbsViewer::startDrag(Qt::DropActions) {}
+
+void LxThumbsViewer::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (m_placeholderText.isEmpty() || model()->rowCount() > 0) return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(24, 24, -24, -24),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_placeholderText);
+}
 
 void LxThumbsViewer::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);

@@ -40,6 +40,9 @@ public:
     void setLoadFailedIcon(const QString& path);
     QPixmap loadingIcon() const { return m_loadingIcon; }
     QPixmap loadFailedIcon() const { return m_loadFailedIcon; }
+    // Shown in the middle of the empty list.
+    void setPlaceholderText(const QString& text);
+    QString placeholderText() const { return m_placeholderText; }
 
     void addThumbs(const QList<ItemPtr>& list);
     QList<ItemPtr> getAllThumbnails(bool viaProxy) const;
@@ -71,6 +74,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap readIcon(const QString& path) const;
@@ -84,6 +88,7 @@ private:
     QMap<QString, ItemPtr> items;
     QPixmap m_loadingIcon;
     QPixmap m_loadFailedIcon;
+    QString m_placeholderText;
     bool abortLoading = false;
     bool scrolledForward = true;
     int firstLoadRow = -1;

@@ -1,14 +1,13 @@
 #include "LxAdjustingFrame.h"
 
 #include "LxFileController.h"
+#include "LxImageExport.h"
 #include "LxSettings.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +45,10 @@ LxAdjustingFrame::LxAdjustingFrame(QWidget* parent) : LxBAImageFrame(parent) {
     toolLayout->addWidget(m_saveButton);
     toolLayout->addStretch();
     layout->addWidget(toolbar);
-    layout->addWidget(createViewer(), 1);
+    auto* viewLayout = new QVBoxLayout;
+    viewLayout->setObjectName(QStringLiteral("graphicsLayout"));
+    layout->addLayout(viewLayout, 1);
+    bindViewLayout(viewLayout);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -58,7 +60,7 @@ void LxAdjustingFrame::setThumbImage(const QImage& image) {
 
 void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     m_before = before;
-    setAfterImage(after, true);
+    resetImages(before, after);
     m_saveButton->setEnabled(!after.isNull());
     unsavedResult = true;
 }
@@ -70,34 +72,20 @@ int LxAdjustingFrame::save() {
         path.isEmpty())
         return 0;
     QString error;
-    if (!writeImage(afterImage(), path, &error)) {
+    LxExportOptions options;
+    options.metadataSource = metadataSource;
+    if (!LxImageExport::writeImage(afterImage(), path, &error, options)) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);
         return 0;
     }
+    LxSettings::defaultSettings()->setLastSaveDir(QFileInfo(path).absolutePath());
     unsavedResult = false;
     return 1;
 }
 
 bool LxAdjustingFrame::writeImage(const QImage& image, const QString& path, QString* error) {
-    // Written beside the target and renamed over it only when complete, so a
-    // failed export never leaves a broken file where the user's was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
-    if (!writer.write(image)) {
-        *error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return LxImageExport::writeImage(image, path, error);
 }
 
 bool LxAdjustingFrame::startover() {

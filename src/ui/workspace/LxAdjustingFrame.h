@@ -16,12 +16,16 @@ public:
     void setImage(const QImage& before, const QImage& after);
     // 1 when the image was written, 0 when cancelled or the write failed.
     int save();
-    // Writes atomically in the format the suffix names; false with a reason.
+    // Writes atomically in the format the suffix names, without source
+    // metadata; false with a reason.
     static bool writeImage(const QImage& image, const QString& path, QString* error);
     // Leaves the page, asking first about an unsaved result; false when the user stays.
     bool startover();
 
     bool unsavedResult = false;
+    // The photo whose EXIF exports carry: the single photo, or the reference
+    // frame of a merge.
+    QString metadataSource;
 
 signals:
     void finish(QFrame* frame);

@@ -1,88 +1,135 @@
 #include "LxBAImageFrame.h"
 
+#include "BAImageViewerWidget.h"
+#include "QDoubleSlider.h"
+
 #include <QAction>
-#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
-#include <QScrollArea>
+
 #include <cmath>
 
 LxBAImageFrame::LxBAImageFrame(QWidget* parent) : QFrame(parent) {}
 
-QWidget* LxBAImageFrame::createViewer() {
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("graphicsView"));
-    m_scroll->setAlignment(Qt::AlignCenter);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_label = new QLabel;
-    m_label->setAlignment(Qt::AlignCenter);
-    m_scroll->setWidget(m_label);
-    return m_scroll;
+void LxBAImageFrame::bindViewLayout(QLayout* layout) {
+    if (m_viewer || !layout) return;
+    m_viewLayout = layout;
+    m_viewer = new BAImageViewerWidget(this);
+    m_viewer->setObjectName(QStringLiteral("baViewer"));
+    layout->addWidget(m_viewer);
+    connect(m_viewer, &BAImageViewerWidget::scaleChanged, this, &LxBAImageFrame::onScaleChanged);
+    connect(m_viewer, &BAImageViewerWidget::scaleRangeChanged, this,
+            &LxBAImageFrame::onScaleRangeChanged);
 }
 
-void LxBAImageFrame::setAfterImage(const QImage& image, bool resetView) {
-    m_after = image;
-    if (resetView || m_fit == Fit::Window)
-        applyScale(fitScale(), Fit::Window);
-    else
-        applyScale(m_scale, m_fit);
+void LxBAImageFrame::bindZoomControls(QDoubleSlider* slider, QLineEdit* readOut) {
+    m_zoomSlider = slider;
+    m_zoomEdit = readOut;
+    if (slider)
+        connect(slider, qOverload<double>(&QDoubleSlider::valueChanged), this,
+                &LxBAImageFrame::zoomValueChanged);
 }
 
-double LxBAImageFrame::fitScale() const {
-    if (m_after.isNull() || !m_scroll) return 1.0;
-    const QSize area = m_scroll->viewport()->size();
-    const double s =
-        std::min(double(area.width()) / m_after.width(), double(area.height()) / m_after.height());
-    return std::clamp(s, kMinScale, 1.0);
+QString LxBAImageFrame::zoomText(double scale) {
+    return QStringLiteral("%1 %").arg(std::lround(scale * 100.0));
 }
 
-void LxBAImageFrame::applyScale(double scale, Fit fit) {
-    m_scale = std::clamp(scale, kMinScale, kMaxScale);
-    m_fit = fit;
-    if (m_label) {
-        if (m_after.isNull()) {
-            m_label->clear();
-        } else {
-            const QSize size(std::max(1, int(std::lround(m_after.width() * m_scale))),
-                             std::max(1, int(std::lround(m_after.height() * m_scale))));
-            m_label->setPixmap(QPixmap::fromImage(
-                m_after.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-            m_label->resize(size);
-        }
-    }
+void LxBAImageFrame::resetImages(const QImage& before, const QImage& after) {
+    if (!m_viewer || before.isNull() || after.isNull()) return;
+    m_beforeImage = before;
+    m_afterImage = after;
+    m_viewer->resetImages(QPixmap::fromImage(before), QPixmap::fromImage(after));
     updateZoomAction();
 }
 
-void LxBAImageFrame::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    if (m_fit == Fit::Window && !m_after.isNull()) applyScale(fitScale(), Fit::Window);
+void LxBAImageFrame::updateBeforeImage(const QImage& image, bool resetView) {
+    if (!m_viewer || image.isNull()) return;
+    m_beforeImage = image;
+    m_viewer->updateBeforeImage(QPixmap::fromImage(image), resetView);
+}
+
+void LxBAImageFrame::updateAfterImage(const QImage& image, bool resetView) {
+    if (!m_viewer || image.isNull()) return;
+    m_afterImage = image;
+    m_viewer->updateAfterImage(QPixmap::fromImage(image), resetView);
+}
+
+void LxBAImageFrame::releaseFrameImage() {
+    m_beforeImage = QImage();
+    m_afterImage = QImage();
+    if (m_viewer) m_viewer->closeImage();
+    updateZoomAction();
+}
+
+void LxBAImageFrame::zoomIn() {
+    if (m_viewer) m_viewer->slotZoomIn();
+}
+
+void LxBAImageFrame::zoomOut() {
+    if (m_viewer) m_viewer->slotZoomOut();
+}
+
+void LxBAImageFrame::zoomFit() {
+    if (m_viewer) m_viewer->setFitMode(FIT_WINDOW);
+    updateZoomAction();
 }
 
 void LxBAImageFrame::zoomActual() {
-    applyScale(1.0, Fit::Actual);
+    if (m_viewer) m_viewer->setFitMode(FIT_ORIGINAL);
+    updateZoomAction();
 }
-void LxBAImageFrame::zoomFit() {
-    applyScale(fitScale(), Fit::Window);
-}
-void LxBAImageFrame::zoomIn() {
-    applyScale(m_scale + kZoomStep, Fit::Free);
-}
-void LxBAImageFrame::zoomOut() {
-    applyScale(m_scale - kZoomStep, Fit::Free);
+
+double LxBAImageFrame::zoomScale() const {
+    return m_viewer ? m_viewer->currentScale() : 1.0;
 }
 
 int LxBAImageFrame::zoomMode() const {
-    if (m_after.isNull() || m_fit == Fit::Window) return 0;
-    if (m_fit == Fit::Actual) return 1;
-    if (std::abs(m_scale - kMaxScale) < 1e-6) return 3;
-    if (std::abs(m_scale - kMinScale) < 1e-6) return 4;
+    if (!m_viewer) return 0;
+    switch (m_viewer->fitMode()) {
+    case FIT_WINDOW:
+        return 0;
+    case FIT_ORIGINAL:
+        return 1;
+    case FIT_WIDTH:
+        return 2;
+    case FIT_FREE:
+        break;
+    }
+    const double s = m_viewer->currentScale();
+    if (std::abs(s - m_viewer->maxScale()) < 1e-6) return 3;
+    if (std::abs(s - m_viewer->minScale()) < 1e-6) return 4;
     return 2;
 }
 
 void LxBAImageFrame::updateZoomAction() {
-    const bool has = !m_after.isNull();
+    const bool has = !m_afterImage.isNull() && m_viewer && m_viewer->afterView()->isDisplaying();
     const int m = zoomMode();
     if (m_fitInAction) m_fitInAction->setEnabled(has && m != 0);
     if (m_actualSizeAction) m_actualSizeAction->setEnabled(has && m != 1);
     if (m_zoomInAction) m_zoomInAction->setEnabled(has && m != 3);
     if (m_zoomOutAction) m_zoomOutAction->setEnabled(has && m != 0 && m != 4);
+}
+
+void LxBAImageFrame::onScaleChanged(double scale) {
+    if (m_afterImage.isNull()) return;
+    if (m_zoomSlider) m_zoomSlider->setValue(scale, true);
+    if (m_zoomEdit) m_zoomEdit->setText(zoomText(scale));
+    updateZoomAction();
+}
+
+void LxBAImageFrame::onScaleRangeChanged(double minimum, double maximum) {
+    if (m_afterImage.isNull()) return;
+    if (m_zoomSlider) {
+        const bool blocked = m_zoomSlider->blockSignals(true);
+        m_zoomSlider->setRange(minimum, maximum);
+        m_zoomSlider->setValue(m_viewer->currentScale(), true);
+        m_zoomSlider->blockSignals(blocked);
+    }
+    if (m_zoomEdit) m_zoomEdit->setText(zoomText(m_viewer->currentScale()));
+    updateZoomAction();
+}
+
+void LxBAImageFrame::zoomValueChanged(double value) {
+    if (m_viewer && !m_afterImage.isNull()) m_viewer->slotZoom(value);
 }

@@ -3,24 +3,41 @@
 #include <QImage>
 
 class QAction;
-class QLabel;
-class QScrollArea;
+class QLayout;
+class QLineEdit;
+class QDoubleSlider;
+class BAImageViewerWidget;
 
-// Base of the editing page: shows the result image with zoom, and keeps the
-// View menu's four zoom actions in step with what the view can do.
+// Base of the editing page: owns the before/after viewer, drives the zoom
+// slider and its "%1 %" read-out, and keeps the View menu's four zoom
+// actions in step with what the viewer can do.
 class LxBAImageFrame : public QFrame {
     Q_OBJECT
 public:
     explicit LxBAImageFrame(QWidget* parent = nullptr);
 
-    void zoomActual();
-    void zoomFit();
+    void bindViewLayout(QLayout* layout);
+    void bindZoomControls(QDoubleSlider* slider, QLineEdit* readOut);
+    void resetImages(const QImage& before, const QImage& after);
+    void updateBeforeImage(const QImage& image, bool resetView);
+    void updateAfterImage(const QImage& image, bool resetView);
+    QImage beforeImage() const { return m_beforeImage; }
+    QImage afterImage() const { return m_afterImage; }
+    void releaseFrameImage();
+
     void zoomIn();
     void zoomOut();
-    double zoomScale() const { return m_scale; }
-    // 0 fit to window, 1 actual size, 2 free scale, 3 at the maximum, 4 at the minimum.
+    void zoomFit();
+    void zoomActual();
+    double zoomScale() const;
+    // 0 fit to window (or no viewer), 1 actual size, 2 free or fit to width,
+    // 3 at the largest scale, 4 at the smallest.
     int zoomMode() const;
     void updateZoomAction();
+
+    BAImageViewerWidget* viewer() const { return m_viewer; }
+    // The read-out's text for a scale: "25 %" for 0.25.
+    static QString zoomText(double scale);
 
     // Not owned: the main window's View actions (actual size, fit in, zoom in, zoom out).
     QAction* m_actualSizeAction = nullptr;
@@ -28,24 +45,16 @@ public:
     QAction* m_zoomInAction = nullptr;
     QAction* m_zoomOutAction = nullptr;
 
-    static constexpr double kMinScale = 0.05;
-    static constexpr double kMaxScale = 8.0;
-    static constexpr double kZoomStep = 0.1;
-
-protected:
-    QWidget* createViewer();
-    void setAfterImage(const QImage& image, bool resetView);
-    QImage afterImage() const { return m_after; }
-    void resizeEvent(QResizeEvent* event) override;
+protected slots:
+    void onScaleChanged(double scale);
+    void onScaleRangeChanged(double minimum, double maximum);
+    void zoomValueChanged(double value);
 
 private:
-    enum class Fit { Window, Actual, Free };
-    void applyScale(double scale, Fit fit);
-    double fitScale() const;
-
-    QScrollArea* m_scroll = nullptr;
-    QLabel* m_label = nullptr;
-    QImage m_after;
-    double m_scale = 1.0;
-    Fit m_fit = Fit::Window;
+    BAImageViewerWidget* m_viewer = nullptr;
+    QLayout* m_viewLayout = nullptr;
+    QDoubleSlider* m_zoomSlider = nullptr;
+    QLineEdit* m_zoomEdit = nullptr;
+    QImage m_beforeImage;
+    QImage m_afterImage;
 };

@@ -2,6 +2,7 @@
 
 #include "LxAdjustingFrame.h"
 #include "LxFileController.h"
+#include "LxSettings.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -90,6 +91,9 @@ void TstExport::failedSaveKeepsTheUnsavedResult() {
     g_target = dir.filePath("result.png");
     QCOMPARE(page.save(), 1);
     QVERIFY(!page.unsavedResult);
+    // The next save dialog opens where this one saved, never after a failure.
+    QCOMPARE(QFileInfo(LxSettings::defaultSettings()->lastSaveDir()).canonicalFilePath(),
+             QFileInfo(dir.path()).canonicalFilePath());
     LxFileController::setDialogHook(nullptr);
 }
 

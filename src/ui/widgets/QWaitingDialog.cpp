@@ -44,3 +44,13 @@ void QWaitingDialog::paintEvent(QPaintEvent* event) {
     p.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), 12, 12);
     QDialog::paintEvent(event);
 }
+
+void QWaitingDialog::finish() {
+    m_finished = true;
+    close();
+}
+
+void QWaitingDialog::reject() {
+    // Esc and close requests end up here; they wait for the work.
+    if (m_finished) QDialog::reject();
+}

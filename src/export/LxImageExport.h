@@ -1,0 +1,33 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <opencv2/core.hpp>
+
+// How an exported image is written.
+struct LxExportOptions {
+    // The photo whose EXIF the export carries (for a merge, the alignment's
+    // reference frame); empty writes the program's own tags only.
+    QString metadataSource;
+    // JPEG quality: the toolkit's 75 shows artefacts on photographs.
+    int quality = 95;
+};
+
+// Every save of the program goes through here. Files are written beside
+// the target and renamed over it only when complete, so a failed export
+// never leaves a broken file where the user's was.
+class LxImageExport {
+public:
+    // Writes in the format the suffix names (JPEG, PNG, TIFF, BMP, or any
+    // other the toolkit writes). JPEG, PNG and TIFF carry the source's EXIF
+    // (orientation 1, the new pixel size, the program as software) and an
+    // sRGB profile. False with a reason in `error`.
+    static bool writeImage(const QImage& image, const QString& path, QString* error,
+                           const LxExportOptions& options = LxExportOptions());
+    // Writes a 3-channel float B, G, R radiance map as Radiance RGBE (.hdr)
+    // or OpenEXR (.exr, 32-bit float). False with a reason in `error`.
+    static bool writeRadianceMap(const cv::Mat& hdr, const QString& path, QString* error);
+    // True for the suffixes writeRadianceMap() accepts.
+    static bool isRadianceMapFile(const QString& path);
+    // "Velmora HDR <version>", the software tag of every export.
+    static QString softwareName();
+};

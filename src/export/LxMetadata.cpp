@@ -1,0 +1,152 @@
+#include "LxMetadata.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSize>
+#include <exiv2/exiv2.hpp>
+#include <mutex>
+#include <set>
+#include <string>
+
+Q_LOGGING_CATEGORY(lcMetadata, "velmora.export.metadata")
+
+namespace {
+// Exiv2 prints its warnings straight to standard error; they belong in our
+// debug output, where the command line's progress lines stay readable.
+void routeExiv2Messages() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setHandler([](int level, const char* message) {
+            qCDebug(lcMetadata) << "exiv2" << level << QByteArray(message).trimmed();
+        });
+    });
+}
+
+Exiv2::Image::AutoPtr openFile(const QString& path) {
+    routeExiv2Messages();
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    return image;
+}
+
+// Tags of the first image directory that describe the photo rather than
+// the source file's layout (strips, tiles, sub-images, RAW structure).
+const std::set<std::string>& photoTagsOfMainImage() {
+    static const std::set<std::string> tags = {"Make",        "Model",       "DateTime",
+                                               "Artist",      "Copyright",   "ImageDescription",
+                                               "XResolution", "YResolution", "ResolutionUnit"};
+    return tags;
+}
+
+// The part of a source's EXIF that stays true of an export made from it.
+// The orientation and the pixel size are set afresh by the caller.
+Exiv2::ExifData transferable(const Exiv2::ExifData& source, bool withMakerNote) {
+    Exiv2::ExifData out;
+    for (const Exiv2::Exifdatum& datum : source) {
+        const std::string group = datum.groupName();
+        const std::string tag = datum.tagName();
+        bool keep = false;
+        if (group == "Image")
+            keep = photoTagsOfMainImage().count(tag) > 0;
+        else if (group == "Photo")
+            keep = tag != "PixelXDimension" && tag != "PixelYDimension" &&
+                   (withMakerNote || tag != "MakerNote");
+        else if (group == "GPSInfo" || group == "Iop")
+            keep = true;
+        else if (withMakerNote)
+            keep = group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group);
+        if (keep) out.add(datum);
+    }
+    return out;
+}
+
+Exiv2::ExifData sourceExif(const QString& path) {
+    if (path.isEmpty()) return Exiv2::ExifData();
+    try {
+        return openFile(path)->exifData();
+    } catch (const Exiv2::AnyError& e) {
+        qCDebug(lcMetadata) << "no metadata from" << path << e.what();
+    } catch (const std::exception& e) {
+        qCDebug(lcMetadata) << "no metadata from" << path << e.what();
+    }
+    return Exiv2::ExifData();
+}
+
+QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
+                   const QByteArray& iccProfile) {
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+        reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
+    image->readMetadata();
+    image->setExifData(exif);
+    if (!iccProfile.isEmpty()) {
+        Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(iccProfile.constData()),
+                           long(iccProfile.size()));
+        image->setIccProfile(icc, false);
+    }
+    image->writeMetadata();
+    Exiv2::BasicIo& io = image->io();
+    if (io.open() != 0) throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, "memory");
+    const Exiv2::DataBuf bytes = io.read(long(io.size()));
+    io.close();
+    return QByteArray(reinterpret_cast<const char*>(bytes.pData_), int(bytes.size_));
+}
+} // namespace
+
+LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
+    LxCaptureInfo info;
+    Exiv2::ExifData exif;
+    try {
+        exif = openFile(path)->exifData();
+    } catch (const std::exception& e) {
+        qCDebug(lcMetadata) << "no capture data in" << path << e.what();
+        return info;
+    }
+    auto text = [&exif](const char* key) {
+        const auto it = exif.findKey(Exiv2::ExifKey(key));
+        return it == exif.end() ? QString() : QString::fromStdString(it->toString()).trimmed();
+    };
+    QString stamp = text("Exif.Photo.DateTimeOriginal");
+    QString subSeconds = text("Exif.Photo.SubSecTimeOriginal");
+    if (stamp.isEmpty()) {
+        stamp = text("Exif.Image.DateTime");
+        subSeconds = text("Exif.Photo.SubSecTime");
+    }
+    info.time = QDateTime::fromString(stamp, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if (info.time.isValid() && !subSeconds.isEmpty()) {
+        // The digits are a decimal fraction: "5" is half a second, "05" a twentieth.
+        bool ok = false;
+        const double fraction = (QStringLiteral("0.") + subSeconds).toDouble(&ok);
+        if (ok) info.time = info.time.addMSecs(qRound64(fraction * 1000.0));
+    }
+    QStringList settings;
+    for (const char* key : {"Exif.Photo.ExposureTime", "Exif.Photo.FNumber",
+                            "Exif.Photo.ISOSpeedRatings", "Exif.Photo.ExposureBiasValue"})
+        settings << text(key);
+    if (!settings.join(QString()).isEmpty()) info.exposure = settings.join(QLatin1Char('|'));
+    return info;
+}
+
+QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, const QSize& size,
+                             const QString& software, const QByteArray& iccProfile,
+                             QString* error) {
+    routeExiv2Messages();
+    const Exiv2::ExifData original = sourceExif(source);
+    // Maker notes are the most fragile part to carry over; a source whose
+    // notes cannot be written again still gives its standard tags.
+    for (bool withMakerNote : {true, false}) {
+        try {
+            Exiv2::ExifData exif = transferable(original, withMakerNote);
+            exif["Exif.Image.Orientation"] = uint16_t(1);
+            exif["Exif.Image.Software"] = software.toStdString();
+            exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
+            exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
+            if (!iccProfile.isEmpty()) exif["Exif.Photo.ColorSpace"] = uint16_t(1); // sRGB
+            return rewrite(encoded, exif, iccProfile);
+        } catch (const std::exception& e) {
+            qCDebug(lcMetadata) << "metadata not written" << (withMakerNote ? "with" : "without")
+                                << "maker notes:" << e.what();
+            if (error) *error = QString::fromLocal8Bit(e.what());
+        }
+    }
+    return QByteArray();
+}

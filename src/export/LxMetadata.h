@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// What a photo's EXIF says about when and how it was taken.
+struct LxCaptureInfo {
+    // Capture time with sub-seconds where the camera stored them; invalid
+    // when the file holds none.
+    QDateTime time;
+    // Exposure time, aperture, ISO and bias as one comparable text; empty
+    // when the file holds none of them.
+    QString exposure;
+};
+
+// EXIF transfer between photos and exports (Exiv2). Files Exiv2 cannot read
+// (some RAW types, damaged files) simply have no metadata.
+class LxMetadata {
+public:
+    static LxCaptureInfo captureInfo(const QString& path);
+    // Puts the EXIF of `source` (or none when empty or unreadable) into the
+    // encoded image `encoded`, with orientation 1, the given pixel size and
+    // `software`, and embeds `iccProfile`. Returns the new file contents;
+    // empty with a reason in `error` when the encoded image cannot be
+    // rewritten.
+    static QByteArray embed(const QByteArray& encoded, const QString& source, const QSize& size,
+                            const QString& software, const QByteArray& iccProfile, QString* error);
+};

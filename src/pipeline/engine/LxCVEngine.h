@@ -1,0 +1,64 @@
+#pragma once
+#include <opencv2/core.hpp>
+
+#include "LxBGRData.h"
+#include "LxCVParameters.h"
+
+// The tone stage of the adjustment chain on CV_8UC3 (B, G, R) matrices: local
+// colour correction, CLAHE, two joint histogram equalisers, OpenCV detail
+// enhancement, edge-preserving smoothing and coloured non-local means, film
+// grain, and the highlight and shadow curves weighted by brightness masks of
+// the source photo. Every step leaves its result in the memory of the dst
+// matrix the caller passes, so the caller's buffers receive it.
+class LxCVEngine {
+public:
+    LxCVEngine() = default;
+    LxCVEngine(const LxCVEngine&) = delete;
+    LxCVEngine& operator=(const LxCVEngine&) = delete;
+
+    // Wraps image (no copy; it must outlive the engine's use) and computes
+    // the masks from it. A null or empty image clears the engine.
+    void setImage(LxBGRData* image);
+    // Weights, means and masks of sourceImage; run once per photo.
+    void calcMask();
+    void setEngineParam(const LxCVParameters& param) { params = param; }
+    const LxCVParameters& engineParam() const { return params; }
+
+    // Copies src into dst, then runs each switched-on tone step on dst in the
+    // order LCC, CLAHE, equaliser, colour equalisation, detail enhancement,
+    // edge-preserving filter, coloured denoising, grain. dst must have src's
+    // size and type; src may be dst.
+    void runEngine(const cv::Mat& src, cv::Mat& dst);
+    // Copies src into dst and applies the highlight, then the shadow curve;
+    // an exact copy when both amounts are 0. Sizes as for runEngine.
+    void runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst);
+
+    // The operators; src and dst may be the same matrix.
+    static void LCC(const cv::Mat& src, cv::Mat& dst);
+    static void clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize);
+    static void equalizer(const cv::Mat& src, cv::Mat& dst);
+    static void colorEqualization(const cv::Mat& src, cv::Mat& dst);
+    // Adds uniform noise in -g .. g-1 per channel, g = amount clamped to 0..50.
+    static void grainy(const cv::Mat& src, cv::Mat& dst, int amount);
+    // amount -100..100 (clamped); need calcMask() for a source of src's size.
+    void highlight(const cv::Mat& src, cv::Mat& dst, int amount) const;
+    void shadow(const cv::Mat& src, cv::Mat& dst, int amount) const;
+
+    // x^e by the exponent bits of the double x (0 <= x <= 1). Exponents too
+    // large for the approximation's integer give 0, the limit of x^e for x < 1.
+    static double fastPow(double x, double e);
+
+    cv::Mat sourceImage;
+    cv::Mat highlightMask;   // CV_8UC1, 255 where highlightWeight >= highlightMean
+    cv::Mat highlightWeight; // CV_32FC1, Y^2 with Y the normalised luma
+    cv::Scalar highlightMean;
+    cv::Mat shadowMask;   // CV_8UC1, 255 where shadowWeight >= shadowMean
+    cv::Mat shadowWeight; // CV_32FC1, (1 - Y)^2
+    cv::Scalar shadowMean;
+
+private:
+    void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& mask,
+                    const cv::Mat& weight, double mean) const;
+
+    LxCVParameters params;
+};

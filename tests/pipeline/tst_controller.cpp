@@ -1,0 +1,368 @@
+// The engine controller: the chain's caching by change kind, the records'
+// hand-over, the adjusting task, and real photos through every preset.
+#include <QtTest>
+
+#include <QImageReader>
+#include <atomic>
+#include <memory>
+
+#include "LxDenoiseEngine.h"
+#include "LxEffect.h"
+#include "LxEngineController.h"
+#include "LxMath.h"
+
+namespace {
+
+// Gradients with seeded noise, RGB888 like the HDR step's output.
+QImage photoLike(int width, int height, quint32 seed = 5) {
+    QImage image(width, height, QImage::Format_RGB888);
+    quint32 s = seed;
+    for (int y = 0; y < height; ++y) {
+        uchar* p = image.scanLine(y);
+        for (int x = 0; x < width; ++x, p += 3) {
+            s = s * 1664525u + 1013904223u;
+            const int noise = int(s >> 28) - 8;
+            p[0] = uchar(qBound(0, 255 * x / width + noise, 255));
+            p[1] = uchar(qBound(0, 255 * y / height - noise, 255));
+            p[2] = uchar(qBound(0, 96 + (x ^ y) % 64 + noise, 255));
+        }
+    }
+    return image;
+}
+
+// Largest per-channel difference of two images of one size, or 256 when
+// their sizes differ.
+int maxDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int i = 0; i < 3 * x.width(); ++i)
+            worst = std::max(worst, std::abs(x.constScanLine(row)[i] - y.constScanLine(row)[i]));
+    return worst;
+}
+
+// Runs one set of records through a fresh controller.
+QImage runOnce(const QImage& image, const LxEffect& e, int kind) {
+    LxEffectController controller(image);
+    controller.setLomoEngineParam(e.lomoParam);
+    controller.setDenoiseEngineParam(e.denoiseParam);
+    controller.setCVEngineParam(e.cvParam, kind);
+    return controller.runEngine();
+}
+
+// Sees the controller's cached buffers.
+class Probe : public LxEffectController {
+public:
+    using LxEffectController::LxEffectController;
+    const uint8_t* sourceData() const { return source ? source->data : nullptr; }
+    const uint8_t* toneData() const { return toneResult ? toneResult->data : nullptr; }
+    const uint8_t* workingData() const { return working ? working->data : nullptr; }
+};
+
+// The working size the HDR step hands over: width divisible by 4, even height.
+QImage loadPhoto(const QString& name, int width) {
+    QImageReader reader(QStringLiteral(VELMORA_TESTDATA_DIR "/photos/") + name);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (!full.isValid()) return QImage();
+    const int height = (full.height() * width / full.width()) & ~1;
+    reader.setScaledSize(QSize(width & ~3, height));
+    return reader.read().convertToFormat(QImage::Format_RGB888);
+}
+
+bool denoiserWorks() {
+    LxOffscreen in, out;
+    in.pixelFormat = out.pixelFormat = LX_PIXFMT_YUYV;
+    in.width = out.width = 64;
+    in.height = out.height = 64;
+    LxMath::allocOffscreen(&in);
+    LxMath::allocOffscreen(&out);
+    std::memset(in.planes[0], 128, size_t(in.pitches[0]) * in.height);
+    LxDenoiseEngine engine;
+    engine.setDenoiseLuminLevel(50);
+    engine.setDenoiseColorLevel(50);
+    const bool ok = engine.denoise(&in, &out) == 0;
+    std::free(in.planes[0]);
+    std::free(out.planes[0]);
+    return ok;
+}
+
+} // namespace
+
+class TstController : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void defaultRecordsGiveTheSource_data();
+    void defaultRecordsGiveTheSource();
+    void highlightThenColourEqualsBothAtOnce();
+    void pendingToneChangeSurvivesColourChange();
+    void highlightRunStartsFromCachedClahe();
+    void resultOwnsItsPixels();
+    void unusualImages_data();
+    void unusualImages();
+    void adjustingTaskEmitsResult();
+    void backToBackTasksEndWithLastRecords();
+    void destroyingWaitsForRunningTask();
+    void denoiseLevelsDenoise();
+    void realPhotoThroughEveryPreset_data();
+    void realPhotoThroughEveryPreset();
+
+private:
+    QImage photo;
+};
+
+void TstController::initTestCase() {
+    photo = loadPhoto(QStringLiteral("olympusEP3_museum_12MP.jpg"), 640);
+}
+
+void TstController::defaultRecordsGiveTheSource_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("kind");
+    const QPair<const char*, QImage::Format> formats[] = {{"RGB888", QImage::Format_RGB888},
+                                                          {"ARGB32", QImage::Format_ARGB32},
+                                                          {"RGB32", QImage::Format_RGB32},
+                                                          {"RGBA64", QImage::Format_RGBA64}};
+    for (const auto& f : formats)
+        for (int kind : {0, 2, 4, 8})
+            QTest::addRow("%s, kind %d", f.first, kind) << int(f.second) << kind;
+}
+
+// Nothing adjusted (just loaded, reverted, preset Original): the image must
+// come back byte for byte, denoiser round trip included.
+void TstController::defaultRecordsGiveTheSource() {
+    QFETCH(int, format);
+    QFETCH(int, kind);
+    const QImage image = photoLike(64, 48).convertToFormat(QImage::Format(format));
+    const QImage result = runOnce(image, LxEffect::effect(Original), kind);
+    QCOMPARE(result.format(), QImage::Format_BGR888);
+    QCOMPARE(result.size(), image.size());
+    QCOMPARE(maxDifference(result, image), 0);
+}
+
+void TstController::highlightThenColourEqualsBothAtOnce() {
+    const QImage image = photoLike(96, 64);
+    LxEffect both;
+    both.cvParam.highlight = 30;
+    both.lomoParam.saturation = 20;
+    const QImage expected = runOnce(image, both, LX_CHANGE_TONE);
+
+    LxEffectController controller(image);
+    LxCVParameters tone;
+    tone.highlight = 30;
+    controller.setCVEngineParam(tone, LX_CHANGE_HIGHLIGHT_SHADOW);
+    const QImage highlighted = controller.runEngine();
+    QVERIFY(maxDifference(highlighted, image) > 0);
+    controller.setLomoEngineParam(both.lomoParam);
+    controller.setCVEngineParam(tone, LX_CHANGE_COLOUR);
+    const QImage result = controller.runEngine();
+    QVERIFY(maxDifference(result, highlighted) > 0);
+    QCOMPARE(maxDifference(result, expected), 0);
+}
+
+// The workspace may set a tone change and, before any run, a colour change:
+// the tone stage still has to run.
+void TstController::pendingToneChangeSurvivesColourChange() {
+    const QImage image = photoLike(96, 64);
+    LxEffect e;
+    e.cvParam.contrastEnhance = true;
+    e.cvParam.clipLimit = 3;
+    const QImage expected = runOnce(image, e, LX_CHANGE_TONE);
+    QVERIFY(maxDifference(expected, image) > 0);
+
+    LxEffectController controller(image);
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_TONE);
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_COLOUR);
+    QCOMPARE(maxDifference(controller.runEngine(), expected), 0);
+    // Done once, the change is not redone by a later colour-only run.
+    controller.setCVEngineParam(LxCVParameters(), LX_CHANGE_COLOUR);
+    QCOMPARE(maxDifference(controller.runEngine(), expected), 0);
+}
+
+void TstController::highlightRunStartsFromCachedClahe() {
+    const QImage image = photoLike(96, 64);
+    LxEffect e;
+    e.cvParam.contrastEnhance = true;
+    e.cvParam.colorCorrection = true;
+    e.cvParam.colorEnhance = true;
+
+    Probe controller(image);
+    const uint8_t* buffers[] = {controller.sourceData(), controller.toneData(),
+                                controller.workingData()};
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_TONE);
+    const QImage toned = controller.runEngine();
+    e.cvParam.highlight = 40;
+    e.cvParam.shadow = -20;
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_HIGHLIGHT_SHADOW);
+    const QImage result = controller.runEngine();
+    QVERIFY(maxDifference(result, toned) > 0);
+    QCOMPARE(maxDifference(result, runOnce(image, e, LX_CHANGE_TONE)), 0);
+    // The tone stage wrote through the matrices it was given.
+    QCOMPARE(controller.sourceData(), buffers[0]);
+    QCOMPARE(controller.toneData(), buffers[1]);
+    QCOMPARE(controller.workingData(), buffers[2]);
+}
+
+void TstController::resultOwnsItsPixels() {
+    const QImage image = photoLike(64, 48);
+    LxEffectController controller(image);
+    const QImage first = controller.runEngine();
+    const QImage copy = first.copy();
+    LxLomoEngineParam bright;
+    bright.brightness = 60;
+    controller.setLomoEngineParam(bright);
+    const QImage second = controller.runEngine();
+    QVERIFY(maxDifference(second, first) > 0);
+    QVERIFY(first.constBits() != second.constBits());
+    controller.releaseInternalData();
+    controller.releaseEngine();
+    QCOMPARE(maxDifference(first, copy), 0);
+    QVERIFY(controller.runEngine().isNull());
+}
+
+void TstController::unusualImages_data() {
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("null") << QImage();
+    QTest::newRow("1x1") << photoLike(1, 1);
+    QTest::newRow("odd width 5x3") << photoLike(5, 3);
+    QTest::newRow("odd height 6x7") << photoLike(6, 7);
+    QTest::newRow("one row 40x1") << photoLike(40, 1);
+    QTest::newRow("grey 8-bit") << photoLike(12, 8).convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("indexed") << photoLike(12, 8).convertToFormat(QImage::Format_Indexed8);
+}
+
+// Sizes the HDR step never hands over must still run every stage safely.
+void TstController::unusualImages() {
+    QFETCH(QImage, image);
+    LxEffectController controller(image);
+    controller.setDenoiseEngineParam(LxEffect::effect(Magic).denoiseParam);
+    controller.setLomoEngineParam(LxEffect::effect(Cooler).lomoParam);
+    LxCVParameters tone = LxEffect::effect(Fresh).cvParam;
+    tone.colorCorrection = tone.colorEnhance = tone.colorEqualize = tone.grain = true;
+    controller.setCVEngineParam(tone, LX_CHANGE_TONE);
+    const QImage result = controller.runEngine();
+    QCOMPARE(result.isNull(), image.isNull());
+    QCOMPARE(result.size(), image.size());
+    if (!result.isNull()) QCOMPARE(result.format(), QImage::Format_BGR888);
+}
+
+void TstController::adjustingTaskEmitsResult() {
+    const QImage image = photoLike(64, 48);
+    LxEffectController controller(image);
+    QSignalSpy spy(&controller, &LxEngineController::algorithmFinished);
+    LxLomoEngineParam warm;
+    warm.temperature = 3000;
+    controller.setLomoEngineParam(warm);
+    controller.setCVEngineParam(LxCVParameters(), LX_CHANGE_COLOUR);
+    controller.startAdjusting();
+    QVERIFY(controller.waitForAdjusting(30000));
+    QCOMPARE(spy.count(), 1);
+    const QImage result = spy.at(0).at(0).value<QImage>();
+    QCOMPARE(result.format(), QImage::Format_BGR888);
+    QCOMPARE(maxDifference(result, controller.runEngine()), 0);
+    QVERIFY(maxDifference(result, image) > 0);
+}
+
+// A slider drag: requests pile up; each run uses the records of its start,
+// and the last result shows the last records.
+void TstController::backToBackTasksEndWithLastRecords() {
+    const QImage image = photoLike(160, 120);
+    LxEffectController controller(image);
+    QList<QImage> results;
+    QMutex resultsLock;
+    connect(
+        &controller, &LxEngineController::algorithmFinished, this,
+        [&](const QImage& result) {
+            QMutexLocker guard(&resultsLock);
+            results << result;
+        },
+        Qt::DirectConnection);
+    LxEffect e = LxEffect::effect(Classic);
+    for (int step = 0; step <= 40; step += 4) {
+        e.cvParam.highlight = step;
+        e.lomoParam.brightness = -step;
+        controller.setLomoEngineParam(e.lomoParam);
+        controller.setCVEngineParam(e.cvParam, step ? LX_CHANGE_HIGHLIGHT_SHADOW : LX_CHANGE_TONE);
+        controller.startAdjusting();
+    }
+    QVERIFY(controller.waitForAdjusting(60000));
+    QVERIFY(!results.isEmpty());
+    QVERIFY(results.size() <= 11);
+    QCOMPARE(maxDifference(results.last(), runOnce(image, e, LX_CHANGE_TONE)), 0);
+}
+
+void TstController::destroyingWaitsForRunningTask() {
+    const QImage image = photoLike(320, 240);
+    std::atomic<int> emitted{0};
+    auto controller = std::make_unique<LxEffectController>(image);
+    connect(
+        controller.get(), &LxEngineController::algorithmFinished, this,
+        [&](const QImage& result) {
+            QCOMPARE(result.size(), image.size());
+            ++emitted;
+        },
+        Qt::DirectConnection);
+    controller->setCVEngineParam(LxEffect::effect(SuperBlackWhite).cvParam, LX_CHANGE_TONE);
+    controller->startAdjusting();
+    controller->startAdjusting(); // queued behind the first: dropped
+    QTest::qWait(20);
+    controller.reset(); // must wait for the running task before freeing the buffers
+    QVERIFY(emitted <= 1);
+}
+
+void TstController::denoiseLevelsDenoise() {
+    if (!denoiserWorks())
+        QSKIP("The denoise engine fails every call in this build; the chain keeps the image");
+    if (photo.isNull()) QSKIP("Test photos not found under " VELMORA_TESTDATA_DIR "/photos");
+    LxEffect e;
+    e.denoiseParam.luminanceLevel = 60;
+    e.denoiseParam.chrominanceLevel = 60;
+    const QImage denoised = runOnce(photo, e, LX_CHANGE_COLOUR);
+    QVERIFY(maxDifference(denoised, photo) > 8);
+    // A smoothed photo: fewer sharp steps between neighbouring pixels.
+    auto roughness = [](const QImage& image) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        qint64 sum = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 3; x < 3 * rgb.width(); ++x)
+                sum += std::abs(rgb.constScanLine(y)[x] - rgb.constScanLine(y)[x - 3]);
+        return sum;
+    };
+    QVERIFY(roughness(denoised) < roughness(photo));
+}
+
+void TstController::realPhotoThroughEveryPreset_data() {
+    QTest::addColumn<int>("type");
+    for (int i = 0; i < LxEffect::effectCount; ++i)
+        QTest::newRow(LxEffect::effectName(HDR_EFFECT(i))) << i;
+}
+
+void TstController::realPhotoThroughEveryPreset() {
+    QFETCH(int, type);
+    if (photo.isNull()) QSKIP("Test photos not found under " VELMORA_TESTDATA_DIR "/photos");
+    const LxEffect e = LxEffect::effect(HDR_EFFECT(type));
+    const QImage result = runOnce(photo, e, LX_CHANGE_TONE);
+    QCOMPARE(result.format(), QImage::Format_BGR888);
+    QCOMPARE(result.size(), photo.size());
+    if (type == Original) {
+        QCOMPARE(maxDifference(result, photo), 0);
+        return;
+    }
+    QVERIFY(maxDifference(result, photo) > 16);
+    if (e.lomoParam.filterMode == 2) { // black and white comes out grey
+        for (int y = 0; y < result.height(); y += 7)
+            for (int x = 0; x < result.width(); x += 5) {
+                const QRgb p = result.pixel(x, y);
+                QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+            }
+    }
+    if (e.lomoParam.filterMode == 3) { // sepia: red over green over blue
+        const QRgb p = result.pixel(result.width() / 2, result.height() / 2);
+        QVERIFY(qRed(p) >= qGreen(p) && qGreen(p) >= qBlue(p));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstController)
+#include "tst_controller.moc"

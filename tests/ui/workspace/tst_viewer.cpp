@@ -1,0 +1,222 @@
+#include <QtTest>
+
+#include "GraphicsImageViewer.h"
+
+#include <QScrollBar>
+
+namespace {
+QPixmap picture(int w, int h) {
+    // A gradient, so a wrong placement shows as a wrong colour under a point.
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90));
+    return QPixmap::fromImage(image);
+}
+
+// A viewer whose viewport is exactly `viewport`, already on screen.
+struct Viewer {
+    GraphicsImageViewer view;
+    explicit Viewer(QSize viewport, bool expand = false) {
+        view.setExpandImage(expand);
+        view.resize(viewport);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) qWarning("viewer not exposed");
+    }
+    // The image pixel under a viewport point.
+    QPointF imagePointAt(QPoint p) {
+        const QRect r = view.scaledRect();
+        const double s = view.currentScale();
+        return QPointF((p.x() - r.left()) / s, (p.y() - r.top()) / s);
+    }
+};
+
+void wheel(QWidget* w, QPoint at, int delta) {
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class TstViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void fitAndRange_data();
+    void fitAndRange();
+    void zoomStepsAndLimits();
+    void wheelZoomKeepsThePointUnderTheCursor();
+    void dragPansAndSnapsToEdges();
+    void rightDragZooms();
+    void disabledInteractionIgnoresInput();
+    void updateKeepsZoomAndPlace();
+    void noImageIsHarmless();
+};
+
+void TstViewer::fitAndRange_data() {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<bool>("expand");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("minimum");
+    QTest::newRow("small, no expanding: 100 %")
+        << QSize(400, 300) << QSize(1000, 800) << false << 1.0 << 1.0;
+    QTest::newRow("4000x3000 in 1000x750")
+        << QSize(4000, 3000) << QSize(1000, 750) << false << 0.25 << 0.25;
+    QTest::newRow("wide image, height spare")
+        << QSize(4000, 1000) << QSize(1000, 750) << false << 0.25 << 0.25;
+    QTest::newRow("small, expanding up to the limit")
+        << QSize(100, 50) << QSize(1000, 800) << true << 4.0 << 1.0;
+}
+
+void TstViewer::fitAndRange() {
+    QFETCH(QSize, image);
+    QFETCH(QSize, viewport);
+    QFETCH(bool, expand);
+    QFETCH(double, scale);
+    QFETCH(double, minimum);
+    Viewer v(viewport, expand);
+    QCOMPARE(v.view.viewport()->size(), viewport);
+    QSignalSpy range(&v.view, &GraphicsImageViewer::scaleRangeChanged);
+    v.view.displayImage(picture(image.width(), image.height()));
+    QCOMPARE(v.view.currentScale(), scale);
+    QCOMPARE(v.view.minimumScale(), minimum);
+    QCOMPARE(v.view.maximalScale(), 10.0);
+    QCOMPARE(v.view.fitMode(), FIT_WINDOW);
+    QVERIFY(range.count() >= 1);
+    QCOMPARE(range.last().at(0).toDouble(), minimum);
+    QCOMPARE(range.last().at(1).toDouble(), 10.0);
+    // Fitted means centred in the viewport.
+    const QRect r = v.view.scaledRect();
+    QVERIFY(qAbs(r.center().x() - viewport.width() / 2) <= 1);
+    QVERIFY(qAbs(r.center().y() - viewport.height() / 2) <= 1);
+}
+
+void TstViewer::zoomStepsAndLimits() {
+    Viewer v(QSize(1000, 750));
+    v.view.displayImage(picture(4000, 3000));
+    QSignalSpy scale(&v.view, &GraphicsImageViewer::scaleChanged);
+    v.view.zoomIn();
+    QCOMPARE(float(v.view.currentScale()), 0.3f);
+    QCOMPARE(v.view.fitMode(), FIT_FREE);
+    v.view.zoomOut();
+    v.view.zoomOut(); // would go below the fit: clamped
+    QCOMPARE(float(v.view.currentScale()), 0.25f);
+    QCOMPARE(v.view.fitMode(), FIT_WINDOW);
+    v.view.zoom(20);
+    QCOMPARE(v.view.currentScale(), 10.0);
+    QCOMPARE(scale.last().at(0).toDouble(), 10.0);
+    v.view.setFitOriginal();
+    QCOMPARE(v.view.currentScale(), 1.0);
+    QCOMPARE(v.view.fitMode(), FIT_ORIGINAL);
+    v.view.setFitWidth();
+    QCOMPARE(v.view.currentScale(), 0.25);
+    v.view.setFitWindow();
+    QCOMPARE(v.view.fitMode(), FIT_WINDOW);
+}
+
+void TstViewer::wheelZoomKeepsThePointUnderTheCursor() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    const QPoint cursor(250, 180);
+    const QPointF before = v.imagePointAt(cursor);
+    wheel(v.view.viewport(), cursor, 120);
+    QCOMPARE(float(v.view.currentScale()), 0.3f);
+    const QPointF after = v.imagePointAt(cursor);
+    // Within one screen pixel per axis at the new scale (the view scrolls in whole pixels).
+    QVERIFY2(qAbs(after.x() - before.x()) <= 1.01 / 0.3 &&
+                 qAbs(after.y() - before.y()) <= 1.01 / 0.3,
+             qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                            .arg(before.x())
+                            .arg(before.y())
+                            .arg(after.x())
+                            .arg(after.y())));
+    wheel(v.view.viewport(), cursor, -120);
+    QCOMPARE(float(v.view.currentScale()), 0.25f);
+}
+
+void TstViewer::dragPansAndSnapsToEdges() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(2000, 1500));
+    v.view.setFitOriginal();
+    QSignalSpy position(&v.view, &GraphicsImageViewer::positionChanged);
+    const int h0 = v.view.horizontalScrollBar()->value();
+    QWidget* vp = v.view.viewport();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseMove(vp, QPoint(350, 300));
+    QTest::mouseMove(vp, QPoint(300, 300));
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(v.view.horizontalScrollBar()->value(), h0 + 100);
+    QVERIFY(position.count() >= 1);
+    // Dragging far past the image's right edge stops at the edge.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(700, 300));
+    for (int x = 600; x >= -3000; x -= 100)
+        QTest::mouseMove(vp, QPoint(x, 300));
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(-3000, 300));
+    const QRect r = v.view.scaledRect();
+    QCOMPARE(r.right(), 799);
+    QVERIFY(r.left() < 0);
+}
+
+void TstViewer::rightDragZooms() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    const double start = v.view.currentScale();
+    QWidget* vp = v.view.viewport();
+    QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseMove(vp, QPoint(400, 298)); // inside the 4 px dead zone
+    QCOMPARE(v.view.currentScale(), start);
+    QTest::mouseMove(vp, QPoint(400, 250));
+    QTest::mouseMove(vp, QPoint(400, 200));
+    QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, QPoint(400, 200));
+    QVERIFY(v.view.currentScale() > start * 1.2);
+    QCOMPARE(v.view.fitMode(), FIT_FREE);
+}
+
+void TstViewer::disabledInteractionIgnoresInput() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    v.view.disableInteraction();
+    const double start = v.view.currentScale();
+    wheel(v.view.viewport(), QPoint(100, 100), 120);
+    QCOMPARE(v.view.currentScale(), start);
+    v.view.enableInteraction();
+    wheel(v.view.viewport(), QPoint(100, 100), 120);
+    QVERIFY(v.view.currentScale() > start);
+}
+
+void TstViewer::updateKeepsZoomAndPlace() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    v.view.zoom(1.5f);
+    v.view.scroll(v.view.horizontalScrollBar()->value() + 300,
+                  v.view.verticalScrollBar()->value() + 200);
+    const QRect place = v.view.scaledRect();
+    QPixmap other = picture(3200, 2400);
+    other.fill(Qt::red);
+    v.view.updateDisplayImage(other);
+    QCOMPARE(v.view.currentScale(), 1.5);
+    QCOMPARE(v.view.scaledRect(), place);
+    QCOMPARE(v.view.fitMode(), FIT_FREE);
+    QCOMPARE(v.view.displayedImage().pixelColor(10, 10), QColor(Qt::red));
+}
+
+void TstViewer::noImageIsHarmless() {
+    Viewer v(QSize(300, 200));
+    QSignalSpy scale(&v.view, &GraphicsImageViewer::scaleChanged);
+    v.view.zoomIn();
+    v.view.zoom(3);
+    v.view.setFitWidth();
+    v.view.scrollDown();
+    wheel(v.view.viewport(), QPoint(10, 10), 120);
+    QCOMPARE(scale.count(), 0);
+    QCOMPARE(v.view.scaledSize(), QSize(0, 0));
+    QVERIFY(v.view.imageFits());
+    QVERIFY(!v.view.isDisplaying());
+    v.view.displayImage(picture(600, 400));
+    v.view.closeImage();
+    QVERIFY(!v.view.isDisplaying());
+    QVERIFY(v.view.displayedImage().isNull());
+}
+
+QTEST_MAIN(TstViewer)
+#include "tst_viewer.moc"
