@@ -23,7 +23,7 @@ constexpr int kBlock = 4;
 constexpr double kBlockShare = 127.5;
 // Cleaning on the block grid: an opening removes speckle narrower than three
 // blocks, a dilation covers the soft edges of the moving thing, and a blur
-// feathers the weight so that no seam shows where a frame drops out.
+// feathers the weight so that no seam shows where a frame gives way.
 constexpr int kOpen = 3;
 constexpr int kGrow = 7;
 constexpr double kFeatherSigma = 1.0;
@@ -80,18 +80,17 @@ struct Agreement {
 Agreement agreement(const cv::Mat& frame, const cv::Mat& reference) {
     const Histogram f = cumulative(frame), r = cumulative(reference);
     Agreement a;
-    {
-        for (int v = 0; v < 256; ++v) {
-            float lo = levelAt(r, v ? f[size_t(v) - 1] : 0.0);
-            float hi = levelAt(r, f[size_t(v)]);
-            // A value covering many reference levels is coarse, and its noise
-            // is magnified as much: widen by its own width once more.
-            const float slack = kNoise + 0.5f * (hi - lo);
-            lo = v <= kClipLow ? 0.f : lo - slack;
-            hi += slack;
-            a.lo[size_t(v)] = cv::saturate_cast<uchar>(std::floor(lo));
-            a.hi[size_t(v)] = cv::saturate_cast<uchar>(std::ceil(hi));
-        }
+    for (int v = 0; v < 256; ++v) {
+        float lo = levelAt(r, v ? f[size_t(v) - 1] : 0.0);
+        float hi = levelAt(r, f[size_t(v)]);
+        // A value covering many reference levels is coarse, and its noise is
+        // magnified as much: widen by half its width more. (Not by all of it:
+        // a ghost's own pixels crowd its bin and would excuse themselves.)
+        const float slack = kNoise + 0.5f * (hi - lo);
+        lo = v <= kClipLow ? 0.f : lo - slack;
+        hi += slack;
+        a.lo[size_t(v)] = cv::saturate_cast<uchar>(std::floor(lo));
+        a.hi[size_t(v)] = cv::saturate_cast<uchar>(std::ceil(hi));
     }
     return a;
 }

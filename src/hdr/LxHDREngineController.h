@@ -33,7 +33,8 @@ public:
 
     // Bracketing Mode leaves out, frame by frame, what disagrees with the
     // alignment reference (moving people, leaves, cars) instead of blending
-    // it in as a ghost. Off by default; applies to the next analysis.
+    // it in as a ghost; the reference's content stands in for it. Off by
+    // default; applies to the next analysis.
     void setRemoveGhosts(bool on) { m_removeGhosts = on; }
     bool removeGhosts() const { return m_removeGhosts; }
 

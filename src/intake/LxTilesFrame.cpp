@@ -8,9 +8,9 @@
 #include "LxThumbsViewer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>

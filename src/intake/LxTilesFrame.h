@@ -5,11 +5,11 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
-class QCheckBox;
 class QModelIndex;
 
 namespace Ui {

@@ -67,12 +67,12 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void removeEmptiesSelection();
+    void ghostOptionIsRememberedAndBracketingOnly();
     void dropFilesAndFolders();
     void dropWhileBusyDoesNothing();
     void keyboard_data();
     void keyboard();
     void tileToolTips();
-    void ghostOptionIsRememberedAndBracketingOnly();
 
 private:
     void importPhotos(const QStringList& paths);
@@ -267,6 +267,39 @@ void TstTilesFrame::removeEmptiesSelection() {
     QVERIFY(!m_remove->isEnabled());
 }
 
+void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
+    LxSettings* settings = LxSettings::defaultSettings();
+    settings->setRemoveGhosts(false);
+    m_page = std::make_unique<LxTilesFrame>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto* check = m_page->findChild<QCheckBox*>(QStringLiteral("ghostCheck"));
+    QVERIFY(check);
+    QCOMPARE(check->text(), QStringLiteral("Remove ghosts"));
+    QVERIFY(check->isVisible() && !check->isChecked());
+    QVERIFY(!m_page->removeGhosts());
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(m_page->removeGhosts());
+    QVERIFY(settings->removeGhosts());
+
+    // Single photos have nothing to merge: the box goes, and so does the option.
+    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    QVERIFY(!check->isVisible());
+    QVERIFY(!m_page->removeGhosts());
+    m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->click();
+    QVERIFY(check->isVisible());
+    QVERIFY(m_page->removeGhosts());
+
+    // The next session starts with it on.
+    LxTilesFrame next;
+    QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("ghostCheck"))->isChecked());
+    QVERIFY(next.removeGhosts());
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!settings->removeGhosts());
+}
+
 bool TstTilesFrame::drop(const QStringList& paths) {
     QMimeData mime;
     QList<QUrl> urls;
@@ -356,39 +389,6 @@ void TstTilesFrame::tileToolTips() {
     QVERIFY2(tip.startsWith(QLatin1String("a_rather_long_name_broken.jpg\nCannot be opened: ")),
              qPrintable(tip));
     QVERIFY(tip.size() > int(strlen("a_rather_long_name_broken.jpg\nCannot be opened: ")));
-}
-
-void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
-    LxSettings* settings = LxSettings::defaultSettings();
-    settings->setRemoveGhosts(false);
-    m_page = std::make_unique<LxTilesFrame>();
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    auto* check = m_page->findChild<QCheckBox*>(QStringLiteral("ghostCheck"));
-    QVERIFY(check);
-    QCOMPARE(check->text(), QStringLiteral("Remove ghosts"));
-    QVERIFY(check->isVisible() && !check->isChecked());
-    QVERIFY(!m_page->removeGhosts());
-
-    QTest::mouseClick(check, Qt::LeftButton);
-    QVERIFY(check->isChecked());
-    QVERIFY(m_page->removeGhosts());
-    QVERIFY(settings->removeGhosts());
-
-    // Single photos have nothing to merge: the box goes, and so does the option.
-    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
-    QVERIFY(!check->isVisible());
-    QVERIFY(!m_page->removeGhosts());
-    m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->click();
-    QVERIFY(check->isVisible());
-    QVERIFY(m_page->removeGhosts());
-
-    // The next session starts with it on.
-    LxTilesFrame next;
-    QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("ghostCheck"))->isChecked());
-    QVERIFY(next.removeGhosts());
-    QTest::mouseClick(check, Qt::LeftButton);
-    QVERIFY(!settings->removeGhosts());
 }
 
 int main(int argc, char** argv) {
