@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>في وضع التعريض المتدرج، يجب تحديد 3 صور على الأقل بدرجات تعريض مختلفة.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>إزالة الأشباح</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>استبعاد الأشخاص أو أوراق الشجر أو السيارات التي تحركت بين اللقطات.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Old Photo</source>
         <translation>صورة قديمة</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>تصدير خريطة الإشعاع…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب لعرض هذه الصفحة. يمكنك فتحها بنفسك:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>أفلت الصور أو المجلدات هنا، أو انقر على استيراد لإضافة صور.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>ملفات تم تخطيها لأن نوعها غير مدعوم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+تعذّر الفتح: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>تُحفظ خريطة الإشعاع كملف Radiance ‏(.hdr) أو OpenEXR ‏(.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>لا توجد خريطة إشعاع لتصديرها.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>تعذّر ترميز خريطة الإشعاع.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>لا تتوفر ذاكرة كافية لترميز خريطة الإشعاع.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>包圍曝光模式需選取至少 3 張不同曝光的相片。</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>去除鬼影</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>排除在各次曝光之間移動的人物、樹葉或車輛。</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Old Photo</source>
         <translation>老照片</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>匯出輻射圖…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>無法啟動網頁瀏覽器來顯示此頁面。您可以自行開啟：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>將照片或資料夾拖放到這裡，或按一下「匯入」以加入照片。</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>因檔案類型不受支援而略過的檔案：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+無法開啟：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>輻射圖會儲存為 Radiance (.hdr) 或 OpenEXR (.exr) 檔案。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>沒有可匯出的輻射圖。</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>無法編碼輻射圖。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>記憶體不足，無法編碼輻射圖。</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I bracketing-tilstand skal du vælge mindst 3 fotos med forskellig eksponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Fjern spøgelser</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Udelad personer, blade eller biler, der har flyttet sig mellem eksponeringerne.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Gammelt foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Eksportér radiance-kort…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Der kunne ikke startes en webbrowser til at vise denne side. Du kan selv åbne den:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Træk fotos eller mapper hertil, eller klik på Importér for at tilføje fotos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer sprunget over, fordi deres type ikke understøttes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan ikke åbnes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Et radiance-kort gemmes som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Der er intet radiance-kort at eksportere.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kortet kunne ikke kodes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Ikke nok hukommelse til at kode radiance-kortet.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Im Belichtungsreihen-Modus müssen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung auswählen.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Geisterbilder entfernen</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Personen, Blätter oder Autos auslassen, die sich zwischen den Belichtungen bewegt haben.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
     <message>
         <source>Old Photo</source>
         <translation>Altes Foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Radiance-Map exportieren…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um diese Seite anzuzeigen. Sie können sie selbst öffnen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Fotos oder Ordner hierher ziehen oder auf Importieren klicken, um Fotos hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Dateien übersprungen, weil ihr Typ nicht unterstützt wird: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Eine Radiance-Map wird als Radiance- (.hdr) oder OpenEXR-Datei (.exr) gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Es gibt keine Radiance-Map zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Die Radiance-Map konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Nicht genug Speicher, um die Radiance-Map zu kodieren.</translation>
     </message>
 </context>
 </TS>

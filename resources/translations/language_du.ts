@@ -140,6 +140,14 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>In de bracketingmodus moet u ten minste 3 foto's met verschillende belichtingen selecteren.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Spookbeelden verwijderen</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Personen, bladeren of auto&apos;s weglaten die tussen de belichtingen zijn bewogen.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Oude foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Radiance-map exporteren…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart om deze pagina te tonen. U kunt haar zelf openen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Sleep foto's of mappen hierheen, of klik op Importeren om foto's toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Bestanden overgeslagen omdat hun type niet wordt ondersteund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan niet worden geopend: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Een radiance-map wordt opgeslagen als Radiance- (.hdr) of OpenEXR-bestand (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Er is geen radiance-map om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>De radiance-map kon niet worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Onvoldoende geheugen om de radiance-map te coderen.</translation>
     </message>
 </context>
 </TS>

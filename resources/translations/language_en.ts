@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>For Bracketing mode, you need select at least 3 photos with different exposures.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Remove ghosts</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Leave out people, leaves or cars that moved between the exposures.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Old Photo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Export Radiance Map…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>No web browser could be started to show this page. You can open it yourself:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Drop photos or folders here, or click Import to add photos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Files skipped because their type is not supported: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>There is no radiance map to export.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>The radiance map could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Not enough memory to encode the radiance map.</translation>
     </message>
 </context>
 </TS>

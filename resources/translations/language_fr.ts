@@ -140,6 +140,14 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>En mode bracketing, vous devez sélectionner au moins 3 photos avec des expositions différentes.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Supprimer les fantômes</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Écarter les personnes, feuillages ou voitures qui ont bougé entre les expositions.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
     <message>
         <source>Old Photo</source>
         <translation>Photo ancienne</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exporter la carte de radiance…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Aucun navigateur web n'a pu être lancé pour afficher cette page. Vous pouvez l'ouvrir vous-même :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Déposez ici des photos ou des dossiers, ou cliquez sur Importer pour ajouter des photos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Fichiers ignorés car leur type n'est pas pris en charge : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Impossible d'ouvrir : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Une carte de radiance est enregistrée au format Radiance (.hdr) ou OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Il n'y a aucune carte de radiance à exporter.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>La carte de radiance n'a pas pu être encodée.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Mémoire insuffisante pour encoder la carte de radiance.</translation>
     </message>
 </context>
 </TS>

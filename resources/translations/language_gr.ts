@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Στη λειτουργία οριοθέτησης πρέπει να επιλέξετε τουλάχιστον 3 φωτογραφίες με διαφορετική έκθεση.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Αφαίρεση φαντασμάτων</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Παράλειψη ανθρώπων, φύλλων ή αυτοκινήτων που μετακινήθηκαν μεταξύ των λήψεων.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Old Photo</source>
         <translation>Παλιά φωτογραφία</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Εξαγωγή χάρτη ακτινοβολίας…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση προγράμματος περιήγησης για την εμφάνιση αυτής της σελίδας. Μπορείτε να την ανοίξετε μόνοι σας:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Σύρετε εδώ φωτογραφίες ή φακέλους ή κάντε κλικ στην Εισαγωγή για να προσθέσετε φωτογραφίες.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Αρχεία που παραλείφθηκαν επειδή ο τύπος τους δεν υποστηρίζεται: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Δεν είναι δυνατό το άνοιγμα: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Ένας χάρτης ακτινοβολίας αποθηκεύεται ως αρχείο Radiance (.hdr) ή OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Δεν υπάρχει χάρτης ακτινοβολίας για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Δεν ήταν δυνατή η κωδικοποίηση του χάρτη ακτινοβολίας.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του χάρτη ακτινοβολίας.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>In modalità bracketing è necessario selezionare almeno 3 foto con esposizioni diverse.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Rimuovi fantasmi</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Escludi persone, foglie o auto che si sono mosse tra le esposizioni.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Foto d’epoca</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Esporta mappa di radianza…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Impossibile avviare un browser web per mostrare questa pagina. Puoi aprirla tu stesso:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Trascina qui foto o cartelle, oppure fai clic su Importa per aggiungere foto.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>File ignorati perché il loro tipo non è supportato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Impossibile aprire: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Una mappa di radianza si salva come file Radiance (.hdr) o OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Non ci sono mappe di radianza da esportare.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Impossibile codificare la mappa di radianza.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Memoria insufficiente per codificare la mappa di radianza.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>ブラケット撮影モードでは、露出の異なる写真を 3 枚以上選択する必要があります。</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>ゴースト除去</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>露出の間に動いた人物、木の葉、車を除外します。</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Old Photo</source>
         <translation>古い写真</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>ラディアンスマップを書き出す…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>このページを表示する Web ブラウザーを起動できませんでした。次の場所から直接開けます:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>ここに写真やフォルダーをドロップするか、「読み込み」をクリックして写真を追加します。</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>形式がサポートされていないためスキップしたファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+開けません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>ラディアンスマップは Radiance (.hdr) または OpenEXR (.exr) ファイルとして保存されます。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>書き出すラディアンスマップがありません。</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>ラディアンスマップをエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>ラディアンスマップをエンコードするためのメモリが不足しています。</translation>
     </message>
 </context>
 </TS>

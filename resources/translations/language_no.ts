@@ -140,6 +140,14 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I gaffelmodus må du velge minst 3 bilder med ulik eksponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Fjern spøkelser</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Utelat personer, blader eller biler som har flyttet seg mellom eksponeringene.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Gammelt bilde</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Eksporter radiance-kart…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Ingen nettleser kunne startes for å vise denne siden. Du kan åpne den selv:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Slipp bilder eller mapper her, eller klikk Importer for å legge til bilder.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer hoppet over fordi filtypen ikke støttes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan ikke åpnes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Et radiance-kart lagres som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finnes ikke noe radiance-kart å eksportere.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kartet kunne ikke kodes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Ikke nok minne til å kode radiance-kartet.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>No modo de bracketing, tem de selecionar pelo menos 3 fotografias com exposições diferentes.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Remover fantasmas</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Excluir pessoas, folhas ou carros que se moveram entre as exposições.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Foto antiga</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportar mapa de radiância…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para mostrar esta página. Pode abri-la manualmente:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Arraste para aqui fotografias ou pastas, ou clique em Importar para adicionar fotografias.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Ficheiros ignorados porque o seu tipo não é suportado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Não é possível abrir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Um mapa de radiância é guardado como ficheiro Radiance (.hdr) ou OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Não existe nenhum mapa de radiância para exportar.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Não foi possível codificar o mapa de radiância.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Memória insuficiente para codificar o mapa de radiância.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Please select 3 or more photos with different exposures.</source>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>В режиме брекетинга необходимо выбрать не менее 3 снимков с разной экспозицией.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Удалить призраки</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Исключить людей, листву или машины, сместившиеся между снимками.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Old Photo</source>
         <translation>Старое фото</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Экспорт карты яркости…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Не удалось запустить веб-браузер для показа этой страницы. Вы можете открыть её сами:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Перетащите сюда фотографии или папки либо нажмите «Импорт», чтобы добавить фотографии.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Файлы пропущены, так как их тип не поддерживается: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Не удаётся открыть: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Карта яркости сохраняется в файл Radiance (.hdr) или OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Нет карты яркости для экспорта.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Не удалось закодировать карту яркости.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Недостаточно памяти для кодирования карты яркости.</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>En el modo de horquillado, debe seleccionar al menos 3 fotos con distintas exposiciones.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Eliminar fantasmas</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Excluir personas, hojas o coches que se movieron entre las exposiciones.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Foto antigua</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportar mapa de radiancia…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar esta página. Puede abrirla usted mismo:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Arrastre aquí fotos o carpetas, o haga clic en Importar para añadir fotos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Archivos omitidos porque su tipo no es compatible: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+No se puede abrir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Un mapa de radiancia se guarda como archivo Radiance (.hdr) u OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>No hay ningún mapa de radiancia para exportar.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>No se pudo codificar el mapa de radiancia.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>No hay memoria suficiente para codificar el mapa de radiancia.</translation>
     </message>
 </context>
 </TS>

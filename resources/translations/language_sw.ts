@@ -140,6 +140,14 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>I gafflingsläget måste du välja minst 3 bilder med olika exponering.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Ta bort spöken</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Utelämna personer, löv eller bilar som rört sig mellan exponeringarna.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Välj 3 eller fler bilder med olika exponering.</translation>
     <message>
         <source>Old Photo</source>
         <translation>Gammalt foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportera radiance-karta…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Ingen webbläsare kunde startas för att visa sidan. Du kan öppna den själv:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Släpp foton eller mappar här, eller klicka på Importera för att lägga till foton.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer hoppades över eftersom filtypen inte stöds: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan inte öppnas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>En radiance-karta sparas som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finns ingen radiance-karta att exportera.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kartan kunde inte kodas.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Inte tillräckligt med minne för att koda radiance-kartan.</translation>
     </message>
 </context>
 </TS>

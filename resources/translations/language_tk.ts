@@ -140,6 +140,14 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>For Bracketing mode, you need select at least 3 photos with different exposures.</source>
         <translation>Basamaklama modunda farklı pozlamalara sahip en az 3 fotoğraf seçmeniz gerekir.</translation>
     </message>
+    <message>
+        <source>Remove ghosts</source>
+        <translation>Hayaletleri kaldır</translation>
+    </message>
+    <message>
+        <source>Leave out people, leaves or cars that moved between the exposures.</source>
+        <translation>Pozlar arasında hareket eden insanları, yaprakları veya araçları dışarıda bırak.</translation>
+    </message>
 </context>
 <context>
     <name>LxAdjustingFrame</name>
@@ -372,6 +380,58 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
     <message>
         <source>Old Photo</source>
         <translation>Eski fotoğraf</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Işıma haritasını dışa aktar…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Bu sayfayı göstermek için bir web tarayıcısı başlatılamadı. Sayfayı kendiniz açabilirsiniz:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Fotoğrafları veya klasörleri buraya bırakın ya da fotoğraf eklemek için İçe Aktar’a tıklayın.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Türü desteklenmediği için atlanan dosyalar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Açılamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Işıma haritası Radiance (.hdr) veya OpenEXR (.exr) dosyası olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Dışa aktarılacak bir ışıma haritası yok.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Işıma haritası kodlanamadı.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Işıma haritasını kodlamak için yeterli bellek yok.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "LxTilesFrame.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ private slots:
     void keyboard_data();
     void keyboard();
     void tileToolTips();
+    void ghostOptionIsRememberedAndBracketingOnly();
 
 private:
     void importPhotos(const QStringList& paths);
@@ -354,6 +356,39 @@ void TstTilesFrame::tileToolTips() {
     QVERIFY2(tip.startsWith(QLatin1String("a_rather_long_name_broken.jpg\nCannot be opened: ")),
              qPrintable(tip));
     QVERIFY(tip.size() > int(strlen("a_rather_long_name_broken.jpg\nCannot be opened: ")));
+}
+
+void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
+    LxSettings* settings = LxSettings::defaultSettings();
+    settings->setRemoveGhosts(false);
+    m_page = std::make_unique<LxTilesFrame>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto* check = m_page->findChild<QCheckBox*>(QStringLiteral("ghostCheck"));
+    QVERIFY(check);
+    QCOMPARE(check->text(), QStringLiteral("Remove ghosts"));
+    QVERIFY(check->isVisible() && !check->isChecked());
+    QVERIFY(!m_page->removeGhosts());
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(m_page->removeGhosts());
+    QVERIFY(settings->removeGhosts());
+
+    // Single photos have nothing to merge: the box goes, and so does the option.
+    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    QVERIFY(!check->isVisible());
+    QVERIFY(!m_page->removeGhosts());
+    m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->click();
+    QVERIFY(check->isVisible());
+    QVERIFY(m_page->removeGhosts());
+
+    // The next session starts with it on.
+    LxTilesFrame next;
+    QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("ghostCheck"))->isChecked());
+    QVERIFY(next.removeGhosts());
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!settings->removeGhosts());
 }
 
 int main(int argc, char** argv) {
