@@ -345,6 +345,25 @@ void LxAdjustingFrame::waitForRuns() {
     threadPool.waitForDone(-1);
 }
 
+bool LxAdjustingFrame::isIdle() {
+    return !m_trailingRun.isActive() && threadPool.waitForDone(0);
+}
+
+void LxAdjustingFrame::queueRecords() {
+    QMutexLocker guard(&m_pendingLock);
+    m_pending.lomo = lomoParam;
+    m_pending.denoise = denoiseParam;
+    m_pending.cv = cvParam;
+    const int kinds[] = {m_pending.kind, changeKind};
+    // A tone change outranks a highlight/shadow change, which outranks the rest.
+    for (int k : {int(LX_CHANGE_TONE), int(LX_CHANGE_HIGHLIGHT_SHADOW)})
+        if (kinds[0] == k || kinds[1] == k) {
+            m_pending.kind = k;
+            return;
+        }
+    m_pending.kind = changeKind;
+}
+
 void LxAdjustingFrame::initFrame() {
     ui->newButn->setToolTip(tr("Back"));
     ui->saveButn->setToolTip(tr("IDS_SAVE"));
@@ -585,6 +604,10 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     m_result = after;
     m_keptImage = QImage();
     controller = std::make_unique<LxEffectController>(after);
+    {
+        QMutexLocker guard(&m_pendingLock);
+        m_pending = PendingRecords();
+    }
     ui->saveButn->setEnabled(!after.isNull());
     cvParam = LxCVParameters();
     lomoParam = LxLomoEngineParam();
@@ -724,7 +747,18 @@ void LxAdjustingFrame::startRun() {
     LxEffectController* c = controller.get();
     threadPool.clear();
     (void)QtConcurrent::run(&threadPool, [this, c, serial] {
-        const QImage image = c->runEngine();
+        PendingRecords records;
+        {
+            QMutexLocker guard(&m_pendingLock);
+            records = m_pending;
+            m_pending.kind = 0;
+        }
+        c->setLomoEngineParam(records.lomo);
+        c->setDenoiseEngineParam(records.denoise);
+        c->setCVEngineParam(records.cv, records.kind);
+        // Converted here, off the GUI thread, into the format the screen
+        // draws from without another pass over the pixels.
+        const QImage image = c->runEngine().convertToFormat(QImage::Format_RGB32);
         m_finishedSerial.store(serial);
         emit algorithmFinished(image);
     });
@@ -732,9 +766,7 @@ void LxAdjustingFrame::startRun() {
 
 void LxAdjustingFrame::runEngine(bool wait) {
     if (!controller || afterImage().isNull()) return;
-    controller->setLomoEngineParam(lomoParam);
-    controller->setDenoiseEngineParam(denoiseParam);
-    controller->setCVEngineParam(cvParam, changeKind);
+    queueRecords();
     if (wait) {
         // This run carries every record, so a pending trailing run is moot.
         m_trailingRun.stop();
@@ -753,8 +785,8 @@ void LxAdjustingFrame::runEngine(bool wait) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 since = now - lastRunTime;
     if (since >= 0 && since < kThrottleMs) {
-        // Dropped for now; the records are with the controller, and one run
-        // at the end of the window picks them up.
+        // Dropped for now; the records wait in m_pending, and one run at the
+        // end of the window picks them up.
         if (!m_trailingRun.isActive()) m_trailingRun.start(int(kThrottleMs - since));
         return;
     }

@@ -6,6 +6,7 @@
 #include "LxLomoEngineParam.h"
 
 #include <QImage>
+#include <QMutex>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -80,6 +81,8 @@ public:
     int runsStarted() const { return m_runsStarted; }
     // Waits for queued and running chain runs (tests, leaving the page).
     void waitForRuns();
+    // No run queued, running or waiting for the end of its throttle window.
+    bool isIdle();
 
 signals:
     void finish(QFrame* frame);
@@ -118,6 +121,7 @@ private:
     void updateEffectSelection();
     void commonTail(bool wait);
     void runEngine(bool wait);
+    void queueRecords();
     void startRun();
     void onThrottleWindowEnded();
     void releaseController();
@@ -143,6 +147,17 @@ private:
     // A slider request inside the 100 ms window runs when the window ends,
     // so the image always catches up with the controls.
     QTimer m_trailingRun;
+    // The records for the next run, taken by the worker when the run starts:
+    // the GUI thread never waits on the controller's lock, which a run holds
+    // for its whole length. Change kinds add up until a run takes them.
+    struct PendingRecords {
+        LxLomoEngineParam lomo;
+        LxDenoiseParameters denoise;
+        LxCVParameters cv;
+        int kind = 0;
+    };
+    QMutex m_pendingLock;
+    PendingRecords m_pending;
     QImage m_result;
     QImage m_keptImage;
     bool m_viewingOriginal = false;

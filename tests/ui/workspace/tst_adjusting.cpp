@@ -39,7 +39,8 @@ QImage reference(const QImage& after, const LxAdjustingFrame& page) {
     c.setLomoEngineParam(page.lomoParameters());
     c.setDenoiseEngineParam(page.denoiseParameters());
     c.setCVEngineParam(page.cvParameters(), LX_CHANGE_TONE);
-    return c.runEngine();
+    // The page receives its results ready for the screen.
+    return c.runEngine().convertToFormat(QImage::Format_RGB32);
 }
 
 // Lets the last queued result (and a trailing run after it) arrive.
