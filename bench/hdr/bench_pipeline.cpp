@@ -2,12 +2,14 @@
 // pipeline written with OpenCV alone (imread, AlignMTB, MergeDebevec,
 // TonemapReinhard, 8-bit conversion). Each run is a fresh child process of
 // this program, so peak resident memory and page faults belong to one
-// pipeline only; the two pipelines alternate on the same files.
+// pipeline only; the pipelines alternate on the same files. Ours runs twice
+// per round, without and with ghost removal.
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
 #include "benchdata.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -29,12 +31,12 @@ struct ChildResult {
     bool ok = false;
 };
 
-int runOurs(const std::vector<std::string>& files) {
+int runOurs(const std::vector<std::string>& files, bool removeGhosts) {
     QList<QString> paths;
     for (const std::string& f : files)
         paths << QString::fromStdString(f);
     // The same road as the application: the analysis thread, start to report.
-    LxHDRThread thread(LxHDREngineController::globalInstance(), paths);
+    LxHDRThread thread(LxHDREngineController::globalInstance(), paths, removeGhosts);
     QImage out;
     QObject::connect(&thread, &LxHDRThread::threadFinished,
                      [&out](QImage, QImage after, int) { out = after; });
@@ -66,7 +68,7 @@ int child(int argc, char** argv) {
     const std::string mode = argv[2];
     std::vector<std::string> files(argv + 3, argv + argc);
     const auto t0 = std::chrono::steady_clock::now();
-    const int rc = mode == "ours" ? runOurs(files) : runReference(files);
+    const int rc = mode == "reference" ? runReference(files) : runOurs(files, mode == "ghosts");
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rusage ru{};
@@ -93,6 +95,11 @@ ChildResult spawn(const std::string& mode, const std::vector<std::string>& files
     return r;
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 std::string syntheticDir;
 std::vector<std::string> synthetic;
 
@@ -113,15 +120,22 @@ void BM_BracketingVsOpenCV(benchmark::State& state) {
         state.SkipWithError("test data absent");
         return;
     }
-    ChildResult ours, ref;
+    ChildResult ours, ref, ghosts;
+    // Same-round ratios: the load of a shared machine shifts a round as a whole.
+    std::vector<double> timeRatios, ghostRatios;
     int runs = 0;
     for (auto _ : state) {
         const ChildResult r = spawn("reference", files);
         const ChildResult o = spawn("ours", files);
-        if (!r.ok || !o.ok) {
+        const ChildResult g = spawn("ghosts", files);
+        if (!r.ok || !o.ok || !g.ok) {
             state.SkipWithError("a pipeline failed");
             return;
         }
+        timeRatios.push_back(o.seconds / r.seconds);
+        ghostRatios.push_back(g.seconds / o.seconds);
+        ghosts.seconds += g.seconds;
+        ghosts.maxRssMiB = std::max(ghosts.maxRssMiB, g.maxRssMiB);
         ref.seconds += r.seconds, ours.seconds += o.seconds;
         ref.sysSeconds += r.sysSeconds, ours.sysSeconds += o.sysSeconds;
         ref.minorFaults += r.minorFaults, ours.minorFaults += o.minorFaults;
@@ -133,6 +147,11 @@ void BM_BracketingVsOpenCV(benchmark::State& state) {
     state.counters["ours_s"] = ours.seconds / runs;
     state.counters["ref_s"] = ref.seconds / runs;
     state.counters["time_ratio"] = ours.seconds / ref.seconds;
+    state.counters["ghosts_s"] = ghosts.seconds / runs;
+    state.counters["ghosts_ratio"] = ghosts.seconds / ours.seconds; // option on / off
+    state.counters["ghosts_rss_MiB"] = ghosts.maxRssMiB;
+    state.counters["time_ratio_median"] = median(timeRatios);
+    state.counters["ghosts_ratio_median"] = median(ghostRatios);
     state.counters["ours_sys_s"] = ours.sysSeconds / runs;
     state.counters["ref_sys_s"] = ref.sysSeconds / runs;
     state.counters["ours_minflt"] = ours.minorFaults / runs;

@@ -1,5 +1,6 @@
 #include "LxHDREngineController.h"
 
+#include "LxGhostMask.h"
 #include "LxHDRHelper.h"
 #include "LxHDRMerge.h"
 #include "QCVHelper.h"
@@ -106,6 +107,8 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // The previous map is replaced either way; dropping it first keeps
         // two radiance maps from living side by side.
         hdr.release();
+        if (m_removeGhosts)
+            lxRemoveGhosts(aligned, plan.reference >= 0 ? plan.reference : int(aligned.size()) / 2);
         hdr = lxMergeExposures(aligned, times);
         referenceFile = referencePath;
         return LxHDRSuccess;

@@ -14,6 +14,10 @@ enum LxHDRResult : int {
     LxHDRTooLarge = -4, // a photo is over the pixel budget; failureText names it
 };
 
+// Translation key (context "MainWindow") of the message for a failed
+// analysis; the English catalogue holds the texts.
+const char* lxHDRResultMessageKey(int code);
+
 // Turns the chosen files into one 8-bit working image. Runs on the analysis
 // worker thread only; one analysis at a time.
 class LxHDREngineController {
@@ -26,6 +30,13 @@ public:
     int initBracketingMode(QList<QImage>& images);
     // Tone-maps `hdr` into an RGB888 image of pipeline-friendly size; null on failure.
     QImage tonemapReinhard(float gamma, float intensity, float lightAdapt, float colorAdapt);
+
+    // Bracketing Mode leaves out, frame by frame, what disagrees with the
+    // alignment reference (moving people, leaves, cars) instead of blending
+    // it in as a ghost; the reference's content stands in for it. Off by
+    // default; applies to the next analysis.
+    void setRemoveGhosts(bool on) { m_removeGhosts = on; }
+    bool removeGhosts() const { return m_removeGhosts; }
 
     // Decodes with the EXIF orientation applied; null when unreadable. A photo
     // whose header claims more than the pixel budget is not decoded at all:
@@ -48,4 +59,6 @@ public:
 
 private:
     LxHDREngineController() = default;
+
+    bool m_removeGhosts = false;
 };

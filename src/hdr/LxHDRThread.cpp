@@ -5,8 +5,8 @@
 
 #include <exception>
 
-LxHDRThread::LxHDRThread(LxHDREngineController* c, const QList<QString>& f)
-    : controller(c), files(f) {}
+LxHDRThread::LxHDRThread(LxHDREngineController* c, const QList<QString>& f, bool ghosts)
+    : controller(c), files(f), removeGhosts(ghosts) {}
 
 void LxHDRThread::run() {
     QImage result;
@@ -16,6 +16,7 @@ void LxHDRThread::run() {
     try {
         LxHeapReuse heapReuse;
         QList<QImage> images;
+        controller->setRemoveGhosts(removeGhosts);
         code = controller->beginAnalyse(files, images);
         if (code == LxHDRSuccess) {
             if (files.size() >= 2) {

@@ -11,7 +11,9 @@ class LxHDREngineController;
 class LxHDRThread : public QThread, public QRunnable {
     Q_OBJECT
 public:
-    LxHDRThread(LxHDREngineController* controller, const QList<QString>& files);
+    // `removeGhosts` is handed to the controller for this analysis.
+    LxHDRThread(LxHDREngineController* controller, const QList<QString>& files,
+                bool removeGhosts = false);
     void run() override;
 
 signals:
@@ -21,4 +23,5 @@ signals:
 private:
     LxHDREngineController* controller;
     QList<QString> files;
+    bool removeGhosts;
 };

@@ -8,6 +8,7 @@
 #include "LxThumbsViewer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ void LxTilesFrame::initFrame() {
     ui->hdrButton->setToolTip(tr("Bracketing Mode"));
     ui->hdrButton->setStyleSheet(modeButtonStyle(QStringLiteral(":/ux/icon/icon_hdr_high.png"),
                                                  QStringLiteral(":/ux/icon/icon_hdr.png")));
+    initGhostCheck();
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->setExclusive(true);
     m_modeGroup->addButton(ui->hdrButton, 0);
@@ -92,6 +94,23 @@ void LxTilesFrame::initFrame() {
             &LxTilesFrame::onListSelectionChanged);
     connect(view, &QAbstractItemView::doubleClicked, this, &LxTilesFrame::onListDoubleClicked);
     setAcceptDrops(true);
+}
+
+// Beside the mode note; remembered across sessions, shown in Bracketing Mode.
+void LxTilesFrame::initGhostCheck() {
+    m_ghostCheck = new QCheckBox(tr("Remove ghosts"), this);
+    m_ghostCheck->setObjectName(QStringLiteral("ghostCheck"));
+    m_ghostCheck->setToolTip(
+        tr("Leave out people, leaves or cars that moved between the exposures."));
+    m_ghostCheck->setFocusPolicy(Qt::NoFocus);
+    m_ghostCheck->setChecked(LxSettings::defaultSettings()->removeGhosts());
+    connect(m_ghostCheck, &QCheckBox::toggled, this,
+            [](bool on) { LxSettings::defaultSettings()->setRemoveGhosts(on); });
+    ui->horizontalLayout->addWidget(m_ghostCheck);
+}
+
+bool LxTilesFrame::removeGhosts() const {
+    return m_mode == 0 && m_ghostCheck->isChecked();
 }
 
 void LxTilesFrame::on_selectTileButn_clicked() {
@@ -238,7 +257,12 @@ void LxTilesFrame::onListDoubleClicked(const QModelIndex&) {
 void LxTilesFrame::onModeToggled(int id, bool checked) {
     if (!checked) return;
     m_mode = id;
-    ui->noteLabel->setText(id == 1 ? tr("Single photo mode.")
-                                   : tr("Bracketing Mode.\r\nPlease select 3 or more photos with "
-                                        "different exposures."));
+    m_ghostCheck->setVisible(id == 0);
+    QString note = id == 1 ? tr("Single photo mode.")
+                           : tr("Bracketing Mode.\r\nPlease select 3 or more photos with "
+                                "different exposures.");
+    // The catalogue keeps the CR of the key; drawn in a right-to-left line it
+    // pushes the line's first letter out of the label.
+    note.remove(QLatin1Char('\r'));
+    ui->noteLabel->setText(note);
 }

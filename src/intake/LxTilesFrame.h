@@ -5,6 +5,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -27,6 +28,8 @@ public:
     void import();
     // 0 for Bracketing Mode, 1 for Single Photo Mode.
     int mode() const { return m_mode; }
+    // Whether the next bracketing merge removes ghosts (the check box).
+    bool removeGhosts() const;
     // Adds photos as the open dialog hands them over, skipping paths already
     // listed (in any letter case) and unsupported files; returns how many
     // were added.
@@ -58,10 +61,12 @@ protected:
 
 private:
     void initFrame();
+    void initGhostCheck();
     void showMessage(const QString& text);
 
     std::unique_ptr<Ui::LxTilesFrame> ui;
     QButtonGroup* m_modeGroup = nullptr;
+    QCheckBox* m_ghostCheck = nullptr;
     int m_mode = 0;
     bool m_busy = false;
 };

@@ -9,6 +9,7 @@ namespace {
 const char* const kOpenDirKey = "/app/lastOpenTileDir";
 const char* const kSaveDirKey = "/app/lastSaveDir";
 const char* const kLanguageKey = "/app/language";
+const char* const kRemoveGhostsKey = "/app/removeGhosts";
 } // namespace
 
 LxSettings* LxSettings::defaultSettings() {
@@ -63,4 +64,10 @@ int LxSettings::language() const {
 }
 void LxSettings::setLanguage(int language) {
     write(kLanguageKey, language);
+}
+bool LxSettings::removeGhosts() const {
+    return m_settings->value(QLatin1String(kRemoveGhostsKey), false).toBool();
+}
+void LxSettings::setRemoveGhosts(bool on) {
+    write(kRemoveGhostsKey, on);
 }

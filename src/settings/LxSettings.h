@@ -20,6 +20,9 @@ public:
     // A QLocale::Language value; 0 when the user has not chosen one.
     int language() const;
     void setLanguage(int language);
+    // Whether Bracketing Mode removes ghosts; off until the user turns it on.
+    bool removeGhosts() const;
+    void setRemoveGhosts(bool on);
 
     QString fileName() const;
 

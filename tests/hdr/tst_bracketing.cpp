@@ -197,13 +197,18 @@ void TstBracketing::awkwardSetsEndWithACode() {
     for (const QString& n : names)
         files << made[n];
     LxHDREngineController* c = LxHDREngineController::globalInstance();
-    QList<QImage> images;
-    QCOMPARE(c->beginAnalyse(files, images), code);
-    QVERIFY(!c->hdr.empty());
-    const QImage result = c->tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
-    QVERIFY(!result.isNull());
-    QCOMPARE(result.width() % 4, 0);
-    QCOMPARE(result.height() % 2, 0);
+    // Ghost removal meets the same odd sets: tiny, flat, moved far.
+    for (bool removeGhosts : {false, true}) {
+        c->setRemoveGhosts(removeGhosts);
+        QList<QImage> images;
+        QCOMPARE(c->beginAnalyse(files, images), code);
+        QVERIFY(!c->hdr.empty());
+        const QImage result = c->tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+        QVERIFY(!result.isNull());
+        QCOMPARE(result.width() % 4, 0);
+        QCOMPARE(result.height() % 2, 0);
+    }
+    c->setRemoveGhosts(false);
 }
 
 QTEST_GUILESS_MAIN(TstBracketing)

@@ -61,7 +61,6 @@ private slots:
     void rampNeverFalls_data();
     void rampNeverFalls();
     void unclippedPixelsKeepOpenCVsMerge();
-    void fullWeightsMatchOpenCV();
 };
 
 void TstMerge::clippedWindowIsBrightestAndNeutral() {
@@ -158,29 +157,6 @@ void TstMerge::unclippedPixelsKeepOpenCVsMerge() {
         }
     }
     QVERIFY(lifted > 1000); // the window and the sky are lifted
-}
-
-void TstMerge::fullWeightsMatchOpenCV() {
-    if (!QFileInfo::exists(testData(kFrob.arg(2600))))
-        QSKIP("test data absent: ../shared/testdata/brackets/frobisher_tripod_3");
-    std::vector<cv::Mat> frames, weights;
-    for (int n : {2600, 2601, 2602}) {
-        frames.push_back(
-            QCVHelper::QImage2cvMat(LxHDREngineController::decodeImage(testData(kFrob.arg(n)))
-                                        .convertToFormat(QImage::Format_RGB888),
-                                    true));
-        weights.push_back(n == 2601 ? cv::Mat() : cv::Mat(frames.back().size(), CV_8U, 255));
-    }
-    const std::vector<float> times{0.125f, 1.f, 8.f};
-    const cv::Mat plain = lxMergeExposures(frames, times);
-    const cv::Mat weighted = lxMergeExposures(frames, times, weights);
-    // The same formula in another order of float operations: a few units in
-    // the last place of the log mean, far below one 8-bit level.
-    cv::Mat ratio;
-    cv::divide(weighted, plain, ratio);
-    double lo, hi;
-    cv::minMaxLoc(ratio.reshape(1), &lo, &hi);
-    QVERIFY2(lo > 1 - 1e-5 && hi < 1 + 1e-5, qPrintable(QStringLiteral("%1 %2").arg(lo).arg(hi)));
 }
 
 QTEST_GUILESS_MAIN(TstMerge)

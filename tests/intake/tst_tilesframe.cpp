@@ -6,6 +6,7 @@
 #include "LxTilesFrame.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void removeEmptiesSelection();
+    void ghostOptionIsRememberedAndBracketingOnly();
     void dropFilesAndFolders();
     void dropWhileBusyDoesNothing();
     void keyboard_data();
@@ -140,7 +142,7 @@ void TstTilesFrame::startState() {
     QVERIFY(!m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->isChecked());
     QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("noteLabel"))->text(),
              QStringLiteral(
-                 "Bracketing Mode.\r\nPlease select 3 or more photos with different exposures."));
+                 "Bracketing Mode.\nPlease select 3 or more photos with different exposures."));
     QVERIFY(!m_next->isEnabled());
     QVERIFY(!m_remove->isEnabled());
     QCOMPARE(m_view->model()->rowCount(), 0);
@@ -263,6 +265,39 @@ void TstTilesFrame::removeEmptiesSelection() {
     QVERIFY(m_view->getSelectedThumbs().isEmpty());
     QVERIFY(!m_next->isEnabled());
     QVERIFY(!m_remove->isEnabled());
+}
+
+void TstTilesFrame::ghostOptionIsRememberedAndBracketingOnly() {
+    LxSettings* settings = LxSettings::defaultSettings();
+    settings->setRemoveGhosts(false);
+    m_page = std::make_unique<LxTilesFrame>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto* check = m_page->findChild<QCheckBox*>(QStringLiteral("ghostCheck"));
+    QVERIFY(check);
+    QCOMPARE(check->text(), QStringLiteral("Remove ghosts"));
+    QVERIFY(check->isVisible() && !check->isChecked());
+    QVERIFY(!m_page->removeGhosts());
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(m_page->removeGhosts());
+    QVERIFY(settings->removeGhosts());
+
+    // Single photos have nothing to merge: the box goes, and so does the option.
+    m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->click();
+    QVERIFY(!check->isVisible());
+    QVERIFY(!m_page->removeGhosts());
+    m_page->findChild<QRadioButton*>(QStringLiteral("hdrButton"))->click();
+    QVERIFY(check->isVisible());
+    QVERIFY(m_page->removeGhosts());
+
+    // The next session starts with it on.
+    LxTilesFrame next;
+    QVERIFY(next.findChild<QCheckBox*>(QStringLiteral("ghostCheck"))->isChecked());
+    QVERIFY(next.removeGhosts());
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!settings->removeGhosts());
 }
 
 bool TstTilesFrame::drop(const QStringList& paths) {

@@ -1,0 +1,214 @@
+#include "LxGhostMask.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Histograms read every second pixel of every second row: plenty for 256 bins.
+constexpr int kHistogramStep = 2;
+// Disagreement tolerance in reference levels beyond the width of the
+// interval itself: JPEG artefacts and sensor noise of a few levels, with room.
+constexpr float kNoise = 20.f;
+// Values at or below kClipLow say only "this dark or darker", at or above
+// kClipHigh only "this bright or brighter".
+constexpr int kClipLow = 5;
+constexpr int kClipHigh = 250;
+// Disagreement is judged in blocks of kBlock x kBlock pixels: a block is a
+// ghost when at least half of it disagrees.
+constexpr int kBlock = 4;
+constexpr double kBlockShare = 127.5;
+// Cleaning on the block grid: an opening removes speckle narrower than three
+// blocks, a dilation covers the soft edges of the moving thing, and a blur
+// feathers the weight so that no seam shows where a frame gives way.
+constexpr int kOpen = 3;
+constexpr int kGrow = 7;
+constexpr double kFeatherSigma = 1.0;
+
+using Histogram = std::array<double, 256>;
+
+// Counts -> cumulative shares (all zero for no counts).
+void toCumulative(Histogram& h) {
+    for (size_t v = 1; v < 256; ++v)
+        h[v] += h[v - 1];
+    const double total = h[255];
+    if (total > 0)
+        for (double& v : h)
+            v /= total;
+}
+
+// Luma of a B, G, R pixel, weights in 1/256: 29 + 150 + 77.
+inline int luma(const uchar* p) {
+    return (29 * p[0] + 150 * p[1] + 77 * p[2] + 128) >> 8;
+}
+
+// The reference has nothing to say where it is clipped or black.
+bool referenceBlind(const uchar* r) {
+    return luma(r) <= kClipLow || std::max({r[0], r[1], r[2]}) >= kClipHigh;
+}
+
+// The cumulative share of samples at or below each luma level.
+Histogram cumulative(const cv::Mat& image) {
+    Histogram h{};
+    for (int y = 0; y < image.rows; y += kHistogramStep) {
+        const uchar* p = image.ptr<uchar>(y);
+        for (int x = 0; x < image.cols; x += kHistogramStep)
+            h[size_t(luma(p + 3 * x))] += 1.0;
+    }
+    toCumulative(h);
+    return h;
+}
+
+// The reference level (fractional) at cumulative share q: bin u holds the
+// shares (cdf[u - 1], cdf[u]] and spans the levels u - 0.5 .. u + 0.5.
+float levelAt(const Histogram& cdf, double q) {
+    const size_t u = size_t(std::lower_bound(cdf.begin(), cdf.end(), q) - cdf.begin());
+    if (u >= 256) return 255.5f;
+    const double below = u ? cdf[u - 1] : 0.0;
+    const double mass = cdf[u] - below;
+    return float(u) - 0.5f + (mass > 0 ? float((q - below) / mass) : 0.f);
+}
+
+// For each luma of the frame, the reference lumas it agrees with.
+struct Agreement {
+    std::array<uchar, 256> lo, hi;
+};
+
+Agreement agreement(const cv::Mat& frame, const cv::Mat& reference) {
+    const Histogram f = cumulative(frame), r = cumulative(reference);
+    Agreement a;
+    for (int v = 0; v < 256; ++v) {
+        float lo = levelAt(r, v ? f[size_t(v) - 1] : 0.0);
+        float hi = levelAt(r, f[size_t(v)]);
+        // A value covering many reference levels is coarse, and its noise is
+        // magnified as much: widen by half its width more. (Not by all of it:
+        // a ghost's own pixels crowd its bin and would excuse themselves.)
+        const float slack = kNoise + 0.5f * (hi - lo);
+        lo = v <= kClipLow ? 0.f : lo - slack;
+        hi += slack;
+        a.lo[size_t(v)] = cv::saturate_cast<uchar>(std::floor(lo));
+        a.hi[size_t(v)] = cv::saturate_cast<uchar>(std::ceil(hi));
+    }
+    return a;
+}
+
+// A frame's pixel with a clipped channel only says "this bright or
+// brighter": it can prove the reference too dark, never too bright. Where
+// the reference itself is clipped or black it has nothing to judge with (and
+// glare around lamps would pass for motion), so every frame keeps its say.
+bool disagrees(const Agreement& a, const uchar* f, const uchar* r) {
+    if (referenceBlind(r)) return false;
+    const int fl = luma(f), rl = luma(r);
+    const bool frameClipped = std::max({f[0], f[1], f[2]}) >= kClipHigh;
+    return rl < a.lo[size_t(fl)] || (rl > a.hi[size_t(fl)] && !frameClipped);
+}
+
+// Block ghosts -> cleaned, grown, feathered weight at frame size.
+cv::Mat weightFromDisagreement(const cv::Mat& disagreement) {
+    const cv::Size blocks((disagreement.cols + kBlock - 1) / kBlock,
+                          (disagreement.rows + kBlock - 1) / kBlock);
+    cv::Mat share, ghost;
+    cv::resize(disagreement, share, blocks, 0, 0, cv::INTER_AREA);
+    cv::threshold(share, ghost, kBlockShare, 255, cv::THRESH_BINARY);
+    cv::morphologyEx(ghost, ghost, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kOpen, kOpen)));
+    cv::dilate(ghost, ghost, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(kGrow, kGrow)));
+    cv::GaussianBlur(ghost, ghost, cv::Size(), kFeatherSigma);
+    cv::Mat weight = 255 - ghost, full;
+    cv::resize(weight, full, disagreement.size(), 0, 0, cv::INTER_LINEAR);
+    return full;
+}
+
+} // namespace
+
+cv::Mat lxGhostDisagreement(const cv::Mat& frame, const cv::Mat& reference) {
+    CV_Assert(frame.type() == CV_8UC3 && reference.type() == CV_8UC3);
+    CV_Assert(frame.size() == reference.size());
+    const Agreement a = agreement(frame, reference);
+    cv::Mat out(frame.size(), CV_8U);
+    cv::parallel_for_(cv::Range(0, frame.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar* f = frame.ptr<uchar>(y);
+            const uchar* r = reference.ptr<uchar>(y);
+            uchar* d = out.ptr<uchar>(y);
+            for (int x = 0; x < frame.cols; ++x, f += 3, r += 3) {
+                d[x] = disagrees(a, f, r) ? 255 : 0;
+            }
+        }
+    });
+    return out;
+}
+
+namespace {
+
+// Per channel, the frame's level for each reference level: the reference's
+// histogram matched onto the frame's, over the pixels where they agree (a
+// ghost's own pixels would bend the match).
+std::array<std::array<uchar, 256>, 3> reexposure(const cv::Mat& reference, const cv::Mat& frame,
+                                                 const cv::Mat& weight) {
+    std::array<Histogram, 3> r{}, f{};
+    for (int y = 0; y < frame.rows; y += kHistogramStep) {
+        const uchar* pr = reference.ptr<uchar>(y);
+        const uchar* pf = frame.ptr<uchar>(y);
+        const uchar* w = weight.ptr<uchar>(y);
+        for (int x = 0; x < frame.cols; x += kHistogramStep)
+            if (w[x] == 255)
+                for (size_t c = 0; c < 3; ++c)
+                    r[c][pr[3 * x + c]] += 1.0, f[c][pf[3 * x + c]] += 1.0;
+    }
+    std::array<std::array<uchar, 256>, 3> lut{};
+    for (size_t c = 0; c < 3; ++c) {
+        toCumulative(r[c]);
+        toCumulative(f[c]);
+        for (int u = 0; u < 256; ++u) {
+            const double middle = 0.5 * ((u ? r[c][size_t(u) - 1] : 0.0) + r[c][size_t(u)]);
+            lut[c][size_t(u)] = cv::saturate_cast<uchar>(levelAt(f[c], middle));
+        }
+    }
+    return lut;
+}
+
+// frame = (w frame + (255 - w) substitute) / 255, rounded; the frame keeps
+// its own pixel where the reference is blind.
+void blendIn(cv::Mat& frame, const cv::Mat& reference, const cv::Mat& weight,
+             const std::array<std::array<uchar, 256>, 3>& lut) {
+    cv::parallel_for_(cv::Range(0, frame.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uchar* f = frame.ptr<uchar>(y);
+            const uchar* r = reference.ptr<uchar>(y);
+            const uchar* w = weight.ptr<uchar>(y);
+            for (int x = 0; x < frame.cols; ++x, f += 3, r += 3) {
+                if (w[x] == 255 || referenceBlind(r)) continue;
+                for (size_t c = 0; c < 3; ++c)
+                    f[c] = uchar((w[x] * f[c] + (255 - w[x]) * lut[c][r[c]] + 127) / 255);
+            }
+        }
+    });
+}
+
+} // namespace
+
+std::vector<cv::Mat> lxGhostWeights(const std::vector<cv::Mat>& aligned, int reference) {
+    CV_Assert(reference >= 0 && size_t(reference) < aligned.size());
+    std::vector<cv::Mat> weights(aligned.size());
+    for (size_t i = 0; i < aligned.size(); ++i) {
+        if (int(i) == reference) continue;
+        weights[i] =
+            weightFromDisagreement(lxGhostDisagreement(aligned[i], aligned[size_t(reference)]));
+    }
+    return weights;
+}
+
+void lxRemoveGhosts(std::vector<cv::Mat>& aligned, int reference) {
+    CV_Assert(reference >= 0 && size_t(reference) < aligned.size());
+    const cv::Mat& ref = aligned[size_t(reference)];
+    for (size_t i = 0; i < aligned.size(); ++i) {
+        if (int(i) == reference) continue;
+        const cv::Mat weight = weightFromDisagreement(lxGhostDisagreement(aligned[i], ref));
+        if (cv::countNonZero(weight != 255) == 0) continue;
+        blendIn(aligned[i], ref, weight, reexposure(ref, aligned[i], weight));
+    }
+}
