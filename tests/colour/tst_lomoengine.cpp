@@ -13,6 +13,7 @@
 #include "WhiteBalance.h"
 #include "tst_colour.h"
 #include "velmoratestmain.h"
+#include "velmoratestdata.h"
 
 using Mutator = std::function<void(LxLomoEngineParam&)>;
 Q_DECLARE_METATYPE(Mutator)
@@ -412,8 +413,7 @@ private slots:
     }
 
     void realPhotoEndToEnd() {
-        const QString path =
-            QStringLiteral(VELMORA_TESTDATA_DIR "/photos/olympusEP3_museum_12MP.jpg");
+        const QString path = velmoraTestData(QStringLiteral("photos/olympusEP3_museum_12MP.jpg"));
         if (!QFile::exists(path))
             QSKIP(qPrintable(QStringLiteral("test photo missing: %1").arg(path)));
         // A reduced decode keeps the test quick; an odd width gives the rows

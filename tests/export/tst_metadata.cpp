@@ -7,10 +7,11 @@
 #include <QColorSpace>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 QImage sample(QSize size = QSize(64, 48)) {

@@ -5,10 +5,11 @@
 
 #include <QTemporaryDir>
 #include <opencv2/imgcodecs.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 // A radiance map spanning the range a merge produces: deep shadow to

@@ -6,11 +6,12 @@
 #include <QImageReader>
 #include <functional>
 #include <opencv2/imgproc.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 // A real photo as B, G, R, decoded at most `longSide` pixels long (JPEG

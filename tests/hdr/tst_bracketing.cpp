@@ -9,11 +9,12 @@
 #include <QTemporaryDir>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 bool haveTestData() {

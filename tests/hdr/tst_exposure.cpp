@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "velmoratestdata.h"
 
 namespace {
 
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 // A YUYV record whose every luma byte is `luma` (chroma neutral).

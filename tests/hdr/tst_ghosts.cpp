@@ -10,11 +10,12 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 const QString kFrob = QStringLiteral("brackets/frobisher_tripod_3/IMG_%1.jpg");

@@ -6,10 +6,11 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <opencv2/imgproc.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 QString testData(const QString& relative) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + relative;
+    return velmoraTestData(relative);
 }
 
 // Minimal EXIF block (big-endian TIFF, one IFD entry) carrying an orientation.

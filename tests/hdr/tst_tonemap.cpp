@@ -7,11 +7,12 @@
 #include <QDir>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include "velmoratestdata.h"
 
 namespace {
 
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 // OpenCV's operator and 8-bit conversion, as an RGB888 image.

@@ -11,11 +11,12 @@
 #include <QStandardItemModel>
 #include <QWheelEvent>
 #include <QtPlugin>
+#include "velmoratestdata.h"
 
 Q_IMPORT_PLUGIN(QRawPlugin)
 
 namespace {
-const QString kTestData = QStringLiteral(VELMORA_TESTDATA_DIR);
+const QString kTestData = velmoraTestDataDir();
 
 // Counts decodes and remembers the request, so tests see what the list asked for.
 class CountingItem : public LxImageFileItem {

@@ -18,12 +18,13 @@
 
 #include "qrawplugin.h"
 #include "rawiohandler.h"
+#include "velmoratestdata.h"
 
 Q_IMPORT_PLUGIN(QRawPlugin)
 
 namespace {
 
-const QString kTestData = QStringLiteral(VELMORA_TESTDATA_DIR);
+const QString kTestData = velmoraTestDataDir();
 const QString kCr2 =
     QStringLiteral("raw/Canon_EOS30D_IMG_5952.CR2"); // 3522x2348, preview 1728x1152
 const QString kCrw =
