@@ -89,6 +89,13 @@ void TstSaveFaults::fullDiskKeepsEarlierFile() {
         file.write(earlier);
     }
     QProcess child;
+    // OpenCV's Radiance writer leaks its row buffer when a write fails; that
+    // is theirs, and the sanitizer build's leak report must not hide the
+    // exit code that says how our export ended.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(env);
     child.setChildProcessModifier(limitFileSize);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export"), path});
     QVERIFY(child.waitForFinished(60000));
