@@ -56,6 +56,18 @@ function(velmora_add_test)
     TIMEOUT 600)
 endfunction()
 
+# velmora_add_test_classes(PREFIX prefix SOURCES tst_a.cpp ... LIBS ...): one test
+# executable per test class, each file holding one class and its
+# VELMORA_TEST_MAIN, named prefix_a; `ctest -R prefix_a` picks that class alone.
+function(velmora_add_test_classes)
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  foreach(_src ${T_SOURCES})
+    get_filename_component(_stem ${_src} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" _stem ${_stem})
+    velmora_add_test(NAME ${T_PREFIX}_${_stem} SOURCES ${_src} LIBS ${T_LIBS})
+  endforeach()
+endfunction()
+
 # velmora_add_bench(NAME name SOURCES ... LIBS ...): a Google Benchmark program (not run by CI).
 function(velmora_add_bench)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})

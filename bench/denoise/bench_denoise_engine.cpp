@@ -27,7 +27,7 @@
 namespace {
 std::string photoPath() {
     if (const char* p = std::getenv("VELMORA_BENCH_PHOTO")) return p;
-    return std::string(VELMORA_TESTDATA_DIR) + "/photos/olympusEP3_museum_12MP.jpg";
+    return std::string(VELMORA_TESTDATA_DIR) + "/photos/vivoX90_phone_12MP_indoor.jpg";
 }
 
 // One Y0-U-Y1-V record with its own memory.
@@ -135,7 +135,7 @@ void BM_OpenCvFastNlMeansColored(benchmark::State& state) {
 BENCHMARK(BM_OpenCvFastNlMeansColored)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One engine per image, as the pipeline holds it: the first call estimates, later ones reuse.
-void engineRun(benchmark::State& state, int level, bool cached) {
+void engineRun(benchmark::State& state, int level, int colorLevel, bool cached) {
     Scene& s = scene();
     if (!s.ok) return state.SkipWithError("test photo missing");
     Yuyv in(s.clean.cols, s.clean.rows), out(s.clean.cols, s.clean.rows);
@@ -146,7 +146,7 @@ void engineRun(benchmark::State& state, int level, bool cached) {
     for (auto _ : state) {
         LxDenoiseEngine engine;
         engine.setDenoiseLuminLevel(level);
-        engine.setDenoiseColorLevel(level);
+        engine.setDenoiseColorLevel(colorLevel);
         if (cached) rc |= engine.denoise(&in.off, &out.off);
         SLDMemResetPeak();
         const long long before = SLDMemLiveBytes();
@@ -162,7 +162,7 @@ void engineRun(benchmark::State& state, int level, bool cached) {
     if (const char* dir = std::getenv("VELMORA_BENCH_DUMP")) {
         // A 600 x 400 crop from the middle of the photo, for looking at.
         const cv::Rect r(result.cols / 2 - 300, result.rows / 2 - 200, 600, 400);
-        const std::string base = std::string(dir) + "/level" + std::to_string(level);
+        const std::string base = std::string(dir) + "/level" + std::to_string(level) + "_" + std::to_string(colorLevel);
         cv::imwrite(base + "_result.png", result(r));
         cv::imwrite(base + "_noisy.png", s.noisyRound(r));
         cv::imwrite(base + "_reference.png", s.reference(r));
@@ -176,21 +176,25 @@ void engineRun(benchmark::State& state, int level, bool cached) {
 }
 
 void BM_EngineFirstCall(benchmark::State& state) {
-    engineRun(state, int(state.range(0)), false);
+    engineRun(state, int(state.range(0)), int(state.range(1)), false);
 }
 BENCHMARK(BM_EngineFirstCall)
-    ->Arg(100)
+    ->Args({100, 100})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_EngineCached(benchmark::State& state) {
-    engineRun(state, int(state.range(0)), true);
+    engineRun(state, int(state.range(0)), int(state.range(1)), true);
 }
+// Luminance and colour levels; the one-sided rows show what each channel contributes.
 BENCHMARK(BM_EngineCached)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
+    ->Args({0, 0})
+    ->Args({25, 25})
+    ->Args({50, 50})
+    ->Args({100, 100})
+    ->Args({100, 0})
+    ->Args({0, 100})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</source>
         <source>IDS_VIGNETTING</source>
         <translation>تعتيم الحواف</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>الإضاءات</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>الظلال</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>الحيوية</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>جاما</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>درجة حرارة اللون</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>الصبغة</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>الحدة</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>التمويه</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المقدار</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>ضوضاء الإضاءة</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>ضوضاء الألوان</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>النغمة الذكية</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>إشراق الصورة</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>إزالة الضوضاء HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>تحسين الألوان</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>تصحيح الألوان</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>تحسين التفاصيل</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>تحسين التباين</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>تباين منخفض</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>تباين متوسط منخفض</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>تباين متوسط مرتفع</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>تباين مرتفع</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>العودة إلى الأصل</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>ملاءمة النافذة</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>قبل / بعد</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>عرض الأصل</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>التأثيرات</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Save File</source>
         <translation>حفظ ملف</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>الأصل</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>كلاسيكي</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>طبيعة فائقة</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>سحري</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>أبرد</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>منعش</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>سماء زرقاء</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>لوحة فنية</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>أبيض وأسود</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>أبيض وأسود فائق</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>صورة قديمة</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>تصدير خريطة الإشعاع…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب لعرض هذه الصفحة. يمكنك فتحها بنفسك:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>أفلت الصور أو المجلدات هنا، أو انقر على استيراد لإضافة صور.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>ملفات تم تخطيها لأن نوعها غير مدعوم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+تعذّر الفتح: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>تُحفظ خريطة الإشعاع كملف Radiance ‏(.hdr) أو OpenEXR ‏(.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>لا توجد خريطة إشعاع لتصديرها.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>تعذّر ترميز خريطة الإشعاع.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>لا تتوفر ذاكرة كافية لترميز خريطة الإشعاع.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</source>
         <source>IDS_VIGNETTING</source>
         <translation>暈影</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>暗部</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>自然飽和度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽瑪</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度雜訊</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>色彩雜訊</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>智慧色調</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>影像光彩</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR 降噪</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>色彩增強</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>色彩校正</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>細節增強</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>對比增強</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>低對比</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>中低對比</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>中高對比</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>高對比</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>還原為原始影像</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>之前 / 之後</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>檢視原始影像</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Save File</source>
         <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>超自然</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>魔幻</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>冷色調</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>清新</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>藍天</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>繪畫風</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>超級黑白</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>老照片</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>匯出輻射圖…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>無法啟動網頁瀏覽器來顯示此頁面。您可以自行開啟：
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>將照片或資料夾拖放到這裡，或按一下「匯入」以加入照片。</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>因檔案類型不受支援而略過的檔案：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+無法開啟：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>輻射圖會儲存為 Radiance (.hdr) 或 OpenEXR (.exr) 檔案。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>沒有可匯出的輻射圖。</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>無法編碼輻射圖。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>記憶體不足，無法編碼輻射圖。</translation>
     </message>
 </context>
 </TS>

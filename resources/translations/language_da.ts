@@ -183,6 +183,142 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vignettering</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Højlys</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Skygger</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Livfuldhed</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Farvetone</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skarphed</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sløring</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grøn</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Uigennemsigtighed</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Mængde</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminans</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Krominans</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Smart tone</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Billedudstråling</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR-støjreduktion</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Farveforstærkning</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Farvekorrektion</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detaljeforstærkning</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Kontrastforstærkning</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Lav kontrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Middellav kontrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Middelhøj kontrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Høj kontrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Gendan original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Tilpas til vindue</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Før / Efter</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Vis original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekter</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanceret</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
     <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super natur</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magi</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Køligere</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Frisk</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blå himmel</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Malerisk</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>S/H</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super S/H</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Gammelt foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Eksportér radiance-kort…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Der kunne ikke startes en webbrowser til at vise denne side. Du kan selv åbne den:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Træk fotos eller mapper hertil, eller klik på Importér for at tilføje fotos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer sprunget over, fordi deres type ikke understøttes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan ikke åbnes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Et radiance-kort gemmes som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Der er intet radiance-kort at eksportere.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kortet kunne ikke kodes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Ikke nok hukommelse til at kode radiance-kortet.</translation>
     </message>
 </context>
 </TS>

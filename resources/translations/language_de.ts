@@ -183,6 +183,142 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>IDS_VIGNETTING</source>
         <translation>Vignettierung</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Chrominanz</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Intelligente Tonwerte</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Bildstrahlkraft</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR-Rauschminderung</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Farbverstärkung</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detailverstärkung</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Kontrastverstärkung</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Niedriger Kontrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Mittel-niedriger Kontrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Mittel-hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Original wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Vorher / Nachher</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Original ansehen</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
     <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super Natur</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magie</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Kühler</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Frisch</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Malerisch</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>S/W</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super S/W</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Altes Foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Radiance-Map exportieren…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um diese Seite anzuzeigen. Sie können sie selbst öffnen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Fotos oder Ordner hierher ziehen oder auf Importieren klicken, um Fotos hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Dateien übersprungen, weil ihr Typ nicht unterstützt wird: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Eine Radiance-Map wird als Radiance- (.hdr) oder OpenEXR-Datei (.exr) gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Es gibt keine Radiance-Map zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Die Radiance-Map konnte nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Nicht genug Speicher, um die Radiance-Map zu kodieren.</translation>
     </message>
 </context>
 </TS>

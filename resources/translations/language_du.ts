@@ -183,6 +183,142 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vignettering</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hooglichten</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Schaduwen</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Levendigheid</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Scherpte</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Vervaging</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminantie</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Chrominantie</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Slimme toon</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Beeldstraling</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR-ruisonderdrukking</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Kleurversterking</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Kleurcorrectie</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detailversterking</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Contrastversterking</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Laag contrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Middellaag contrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Middelhoog contrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoog contrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Terug naar origineel</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Aanpassen aan venster</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Ware grootte</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Voor / Na</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Origineel bekijken</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effecten</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
     <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super natuur</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magie</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Koeler</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fris</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blauwe lucht</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Schilderachtig</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>Z/W</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super Z/W</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Oude foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Radiance-map exporteren…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart om deze pagina te tonen. U kunt haar zelf openen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Sleep foto's of mappen hierheen, of klik op Importeren om foto's toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Bestanden overgeslagen omdat hun type niet wordt ondersteund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan niet worden geopend: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Een radiance-map wordt opgeslagen als Radiance- (.hdr) of OpenEXR-bestand (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Er is geen radiance-map om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>De radiance-map kon niet worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Onvoldoende geheugen om de radiance-map te coderen.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vignetting</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Chrominance</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Smart Tone</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Image Radiance</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR Denoise</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Color Enhancement</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Color Correction</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detail Enhancement</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Contrast Enhancement</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Low Contrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Medium Low Contrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Medium High Contrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Revert to Original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Fit In</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Before / After</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>View Original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</translation>
     <message>
         <source>Save File</source>
         <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super Nature</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magic</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Cooler</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fresh</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blue Sky</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Painterly</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>B/W</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super B/W</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Old Photo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Export Radiance Map…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>No web browser could be started to show this page. You can open it yourself:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Drop photos or folders here, or click Import to add photos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Files skipped because their type is not supported: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>There is no radiance map to export.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>The radiance map could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Not enough memory to encode the radiance map.</translation>
     </message>
 </context>
 </TS>

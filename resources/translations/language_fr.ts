@@ -183,6 +183,142 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>IDS_VIGNETTING</source>
         <translation>Vignettage</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Chrominance</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Tonalité intelligente</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Éclat de l’image</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Réduction du bruit HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Renforcement des couleurs</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Renforcement des détails</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Renforcement du contraste</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Contraste faible</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Contraste moyen-faible</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Contraste moyen-fort</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste fort</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Revenir à l’original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Avant / Après</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Voir l’original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super nature</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magie</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Plus froid</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Ciel bleu</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Pictural</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>N&amp;B</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super N&amp;B</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Photo ancienne</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exporter la carte de radiance…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Aucun navigateur web n'a pu être lancé pour afficher cette page. Vous pouvez l'ouvrir vous-même :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Déposez ici des photos ou des dossiers, ou cliquez sur Importer pour ajouter des photos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Fichiers ignorés car leur type n'est pas pris en charge : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Impossible d'ouvrir : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Une carte de radiance est enregistrée au format Radiance (.hdr) ou OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Il n'y a aucune carte de radiance à exporter.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>La carte de radiance n'a pas pu être encodée.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Mémoire insuffisante pour encoder la carte de radiance.</translation>
     </message>
 </context>
 </TS>

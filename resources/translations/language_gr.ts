@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</source>
         <source>IDS_VIGNETTING</source>
         <translation>Βινιέτα</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Φωτεινά σημεία</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Σκιές</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Ζωντάνια</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Γάμμα</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Απόχρωση</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Οξύτητα</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Θόλωση</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Κόκκινο</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Πράσινο</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Μπλε</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσότητα</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Φωτεινότητα θορύβου</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Χρωματικός θόρυβος</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Έξυπνος τόνος</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Λάμψη εικόνας</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Μείωση θορύβου HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Ενίσχυση χρώματος</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Διόρθωση χρώματος</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Ενίσχυση λεπτομερειών</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Ενίσχυση αντίθεσης</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Χαμηλή αντίθεση</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Μεσαία χαμηλή αντίθεση</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Μεσαία υψηλή αντίθεση</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Υψηλή αντίθεση</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Επαναφορά πρωτοτύπου</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Προσαρμογή στο παράθυρο</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Πραγματικό μέγεθος</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Πριν / Μετά</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Προβολή πρωτοτύπου</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Εφέ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Για προχωρημένους</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Πρωτότυπο</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Κλασικό</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Σούπερ φύση</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Μαγεία</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Πιο ψυχρό</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Φρέσκο</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Γαλάζιος ουρανός</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Ζωγραφικό</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>Α/Μ</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Σούπερ Α/Μ</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Παλιά φωτογραφία</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Εξαγωγή χάρτη ακτινοβολίας…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση προγράμματος περιήγησης για την εμφάνιση αυτής της σελίδας. Μπορείτε να την ανοίξετε μόνοι σας:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Σύρετε εδώ φωτογραφίες ή φακέλους ή κάντε κλικ στην Εισαγωγή για να προσθέσετε φωτογραφίες.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Αρχεία που παραλείφθηκαν επειδή ο τύπος τους δεν υποστηρίζεται: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Δεν είναι δυνατό το άνοιγμα: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Ένας χάρτης ακτινοβολίας αποθηκεύεται ως αρχείο Radiance (.hdr) ή OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Δεν υπάρχει χάρτης ακτινοβολίας για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Δεν ήταν δυνατή η κωδικοποίηση του χάρτη ακτινοβολίας.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του χάρτη ακτινοβολίας.</translation>
     </message>
 </context>
 </TS>

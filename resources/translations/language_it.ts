@@ -183,6 +183,142 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vignettatura</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Luci</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Vividezza</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminanza</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Crominanza</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Tono intelligente</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Radiosità immagine</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Riduzione rumore HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Miglioramento colore</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Correzione colore</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Miglioramento dettagli</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Miglioramento contrasto</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Contrasto basso</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Contrasto medio-basso</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Contrasto medio-alto</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contrasto alto</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Ripristina originale</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Prima / Dopo</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Vedi originale</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
     <message>
         <source>Save File</source>
         <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super natura</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magia</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Più freddo</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fresco</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Cielo blu</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Pittorico</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super B/N</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Foto d’epoca</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Esporta mappa di radianza…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Impossibile avviare un browser web per mostrare questa pagina. Puoi aprirla tu stesso:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Trascina qui foto o cartelle, oppure fai clic su Importa per aggiungere foto.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>File ignorati perché il loro tipo non è supportato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Impossibile aprire: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Una mappa di radianza si salva come file Radiance (.hdr) o OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Non ci sono mappe di radianza da esportare.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Impossibile codificare la mappa di radianza.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Memoria insufficiente per codificare la mappa di radianza.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</source>
         <source>IDS_VIGNETTING</source>
         <translation>周辺減光</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>自然な彩度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>色かぶり補正</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>適用量</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>色度</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>スマートトーン</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>イメージの輝き</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>色の強調</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>色補正</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>ディテールの強調</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>コントラストの強調</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>低コントラスト</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>やや低いコントラスト</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>やや高いコントラスト</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>高コントラスト</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>補正前 / 補正後</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細設定</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>スーパーネイチャー</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>マジック</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>クール</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>フレッシュ</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>青空</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>絵画調</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>スーパー白黒</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>古い写真</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>ラディアンスマップを書き出す…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>このページを表示する Web ブラウザーを起動できませんでした。次の場所から直接開けます:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>ここに写真やフォルダーをドロップするか、「読み込み」をクリックして写真を追加します。</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>形式がサポートされていないためスキップしたファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+開けません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>ラディアンスマップは Radiance (.hdr) または OpenEXR (.exr) ファイルとして保存されます。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>書き出すラディアンスマップがありません。</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>ラディアンスマップをエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>ラディアンスマップをエンコードするためのメモリが不足しています。</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vignettering</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Høylys</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Skygger</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Livfullhet</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Fargetone</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skarphet</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Uskarphet</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grønn</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekkevne</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Mengde</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminans</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Krominans</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Smart tone</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Bildeutstråling</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR-støyreduksjon</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Fargeforsterkning</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Fargekorrigering</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detaljforsterkning</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Kontrastforsterkning</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Lav kontrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Middels lav kontrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Middels høy kontrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Høy kontrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Tilbakestill til original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Tilpass vinduet</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Før / Etter</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Vis original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekter</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avansert</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
     <message>
         <source>Save File</source>
         <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Supernatur</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magi</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Kjøligere</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Frisk</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blå himmel</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Malerisk</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>S/H</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super S/H</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Gammelt bilde</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Eksporter radiance-kart…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Ingen nettleser kunne startes for å vise denne siden. Du kan åpne den selv:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Slipp bilder eller mapper her, eller klikk Importer for å legge til bilder.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer hoppet over fordi filtypen ikke støttes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan ikke åpnes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Et radiance-kart lagres som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finnes ikke noe radiance-kart å eksportere.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kartet kunne ikke kodes.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Ikke nok minne til å kode radiance-kartet.</translation>
     </message>
 </context>
 </TS>

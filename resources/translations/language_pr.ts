@@ -183,6 +183,142 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vinheta</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Realces</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Vibração</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desfocagem</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminância</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Crominância</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Tom inteligente</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Radiância da imagem</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Redução de ruído HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Realce de cor</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Correção de cor</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Realce de detalhes</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Realce de contraste</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Contraste baixo</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Contraste médio-baixo</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Contraste médio-alto</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste alto</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Repor o original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Antes / Depois</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Ver original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
     <message>
         <source>Save File</source>
         <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Super natureza</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magia</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Mais frio</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fresco</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Céu azul</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Pictórico</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>P/B</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super P/B</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Foto antiga</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportar mapa de radiância…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Não foi possível iniciar um navegador web para mostrar esta página. Pode abri-la manualmente:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Arraste para aqui fotografias ou pastas, ou clique em Importar para adicionar fotografias.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Ficheiros ignorados porque o seu tipo não é suportado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Não é possível abrir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Um mapa de radiância é guardado como ficheiro Radiance (.hdr) ou OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Não existe nenhum mapa de radiância para exportar.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Não foi possível codificar o mapa de radiância.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Memória insuficiente para codificar o mapa de radiância.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Please select 3 or more photos with different exposures.</source>
         <source>IDS_VIGNETTING</source>
         <translation>Виньетирование</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Света</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Сочность</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Яркостный шум</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Цветовой шум</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Умный тон</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Сияние изображения</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Шумоподавление HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Усиление цвета</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Коррекция цвета</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Усиление деталей</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Усиление контраста</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Низкий контраст</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Ниже среднего</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Выше среднего</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Высокий контраст</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Вернуть оригинал</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Фактический размер</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>До / После</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Показать оригинал</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Save File</source>
         <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классика</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Супер-природа</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Магия</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Холоднее</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Свежесть</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Голубое небо</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Живопись</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>Ч/Б</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Супер Ч/Б</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Старое фото</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Экспорт карты яркости…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Не удалось запустить веб-браузер для показа этой страницы. Вы можете открыть её сами:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Перетащите сюда фотографии или папки либо нажмите «Импорт», чтобы добавить фотографии.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Файлы пропущены, так как их тип не поддерживается: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Не удаётся открыть: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Карта яркости сохраняется в файл Radiance (.hdr) или OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Нет карты яркости для экспорта.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Не удалось закодировать карту яркости.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Недостаточно памяти для кодирования карты яркости.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Viñeteado</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Iluminaciones</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Crominancia</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Tono inteligente</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Resplandor de imagen</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>Reducción de ruido HDR</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Realce de color</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Corrección de color</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Realce de detalles</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Realce de contraste</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Contraste bajo</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Contraste medio bajo</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Contraste medio alto</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste alto</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Volver al original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Antes / Después</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Ver original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
     <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Súper natural</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magia</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Más frío</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fresco</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Cielo azul</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Pictórico</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>B/N</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Súper B/N</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Foto antigua</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportar mapa de radiancia…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar esta página. Puede abrirla usted mismo:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Arrastre aquí fotos o carpetas, o haga clic en Importar para añadir fotos.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Archivos omitidos porque su tipo no es compatible: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+No se puede abrir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Un mapa de radiancia se guarda como archivo Radiance (.hdr) u OpenEXR (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>No hay ningún mapa de radiancia para exportar.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>No se pudo codificar el mapa de radiancia.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>No hay memoria suficiente para codificar el mapa de radiancia.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,142 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>IDS_VIGNETTING</source>
         <translation>Vinjettering</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Högdagrar</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Skuggor</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Lyster</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Färgton</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Oskärpa</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Mängd</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminans</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Krominans</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Smart ton</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Bildutstrålning</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR-brusreducering</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Färgförstärkning</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Färgkorrigering</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Detaljförstärkning</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Kontrastförstärkning</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Låg kontrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Medellåg kontrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Medelhög kontrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hög kontrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Återställ original</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Anpassa till fönster</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Verklig storlek</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Före / Efter</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Visa original</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekter</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancerat</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Välj 3 eller fler bilder med olika exponering.</translation>
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisk</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Supernatur</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Magi</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Kallare</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Fräsch</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blå himmel</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Målerisk</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>S/V</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Super S/V</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Gammalt foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Exportera radiance-karta…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Ingen webbläsare kunde startas för att visa sidan. Du kan öppna den själv:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Släpp foton eller mappar här, eller klicka på Importera för att lägga till foton.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Filer hoppades över eftersom filtypen inte stöds: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Kan inte öppnas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>En radiance-karta sparas som en Radiance- (.hdr) eller OpenEXR-fil (.exr).</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finns ingen radiance-karta att exportera.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Radiance-kartan kunde inte kodas.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Inte tillräckligt med minne för att koda radiance-kartan.</translation>
     </message>
 </context>
 </TS>

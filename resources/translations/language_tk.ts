@@ -183,6 +183,142 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>IDS_VIGNETTING</source>
         <translation>Vinyet</translation>
     </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Vurgular</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Gölgeler</translation>
+    </message>
+    <message>
+        <source>Vibrance</source>
+        <translation>Canlılık</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>Tint</source>
+        <translation>Renk tonu</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Keskinlik</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Bulanıklık</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Miktar</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Parlaklık gürültüsü</translation>
+    </message>
+    <message>
+        <source>Chrominance</source>
+        <translation>Renk gürültüsü</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Smart Tone</source>
+        <translation>Akıllı ton</translation>
+    </message>
+    <message>
+        <source>Image Radiance</source>
+        <translation>Görüntü parlaklığı</translation>
+    </message>
+    <message>
+        <source>HDR Denoise</source>
+        <translation>HDR gürültü azaltma</translation>
+    </message>
+    <message>
+        <source>Color Enhancement</source>
+        <translation>Renk iyileştirme</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Renk düzeltme</translation>
+    </message>
+    <message>
+        <source>Detail Enhancement</source>
+        <translation>Ayrıntı iyileştirme</translation>
+    </message>
+    <message>
+        <source>Contrast Enhancement</source>
+        <translation>Kontrast iyileştirme</translation>
+    </message>
+    <message>
+        <source>Low Contrast</source>
+        <translation>Düşük kontrast</translation>
+    </message>
+    <message>
+        <source>Medium Low Contrast</source>
+        <translation>Orta düşük kontrast</translation>
+    </message>
+    <message>
+        <source>Medium  High Contrast</source>
+        <translation>Orta yüksek kontrast</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Yüksek kontrast</translation>
+    </message>
+    <message>
+        <source>Revert to Original</source>
+        <translation>Orijinale dön</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Pencereye sığdır</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Gerçek boyut</translation>
+    </message>
+    <message>
+        <source>Before / After</source>
+        <translation>Önce / Sonra</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Orijinali göster</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efektler</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -200,6 +336,102 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
     <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Orijinal</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Super Nature</source>
+        <translation>Süper doğa</translation>
+    </message>
+    <message>
+        <source>Magic</source>
+        <translation>Sihir</translation>
+    </message>
+    <message>
+        <source>Cooler</source>
+        <translation>Daha soğuk</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Taze</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Mavi gökyüzü</translation>
+    </message>
+    <message>
+        <source>Painterly</source>
+        <translation>Resimsel</translation>
+    </message>
+    <message>
+        <source>B/W</source>
+        <translation>S/B</translation>
+    </message>
+    <message>
+        <source>Super B/W</source>
+        <translation>Süper S/B</translation>
+    </message>
+    <message>
+        <source>Old Photo</source>
+        <translation>Eski fotoğraf</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Export Radiance Map…</source>
+        <translation>Işıma haritasını dışa aktar…</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show this page. You can open it yourself:
+%1</source>
+        <translation>Bu sayfayı göstermek için bir web tarayıcısı başlatılamadı. Sayfayı kendiniz açabilirsiniz:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>LxTilesFrame</name>
+    <message>
+        <source>Drop photos or folders here, or click Import to add photos.</source>
+        <translation>Fotoğrafları veya klasörleri buraya bırakın ya da fotoğraf eklemek için İçe Aktar’a tıklayın.</translation>
+    </message>
+    <message>
+        <source>Files skipped because their type is not supported: %1</source>
+        <translation>Türü desteklenmediği için atlanan dosyalar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LxThumbsViewer</name>
+    <message>
+        <source>%1
+Cannot be opened: %2</source>
+        <translation>%1
+Açılamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LxImageExport</name>
+    <message>
+        <source>A radiance map is saved as a Radiance (.hdr) or OpenEXR (.exr) file.</source>
+        <translation>Işıma haritası Radiance (.hdr) veya OpenEXR (.exr) dosyası olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Dışa aktarılacak bir ışıma haritası yok.</translation>
+    </message>
+    <message>
+        <source>The radiance map could not be encoded.</source>
+        <translation>Işıma haritası kodlanamadı.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the radiance map.</source>
+        <translation>Işıma haritasını kodlamak için yeterli bellek yok.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "LxEnvironment.h"
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
+#include "LxImageExport.h"
+#include "LxFileController.h"
 #include "LxLanguage.h"
 #include "LxSettings.h"
 #include "LxTilesFrame.h"
@@ -19,6 +21,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -77,14 +80,7 @@ QPoint MainWindow::centredPosition(const QSize& available, const QSize& window) 
 }
 
 const char* MainWindow::errorKey(int errorCode) {
-    switch (errorCode) {
-    case LxHDRSizeMismatch:
-        return QT_TR_NOOP("IDS_SAME_SIZE");
-    case LxHDRReadFailed:
-        return QT_TR_NOOP("IDS_READ_FAILED");
-    default:
-        return QT_TR_NOOP("IDS_ERROR");
-    }
+    return lxHDRResultMessageKey(errorCode);
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow) {
@@ -96,7 +92,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->menuWidget->hide();
     MacOSUI::SetUpWindowTitleBar(this, false);
     setWindowTitle(LxEnvironment::applicationName());
-    setLayoutDirection(Qt::LeftToRight);
+    // The interface follows its language: the toolkit's Arabic catalogue turns
+    // the application right to left, and a window held left to right under
+    // it mixes both directions (menus mirrored, texts clipped).
+    setLayoutDirection(QGuiApplication::layoutDirection());
     browserFrame()->setVisible(true);
     m_currentFrame = BrowserFrame;
     updateMenuActions();
@@ -128,6 +127,8 @@ void MainWindow::initMenu() {
     file->addSeparator();
     m_saveAction = file->addAction(tr("IDS_SAVE"), this, &MainWindow::save);
     m_saveAction->setShortcut(QKeySequence::Save);
+    m_exportMapAction =
+        file->addAction(tr("Export Radiance Map…"), this, &MainWindow::exportRadianceMap);
     file->addSeparator();
     QAction* quit = file->addAction(tr("E&xit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -278,6 +279,34 @@ void MainWindow::save() {
     if (m_currentFrame == AdjustingFrame) adjustingFrame()->save();
 }
 
+namespace {
+// A radiance map exists only after a bracketing merge; Single Photo Mode has none.
+bool haveRadianceMap() {
+    const LxHDREngineController* controller = LxHDREngineController::globalInstance();
+    return controller->files.size() >= 2 && !controller->hdr.empty();
+}
+} // namespace
+
+void MainWindow::exportRadianceMap() {
+    if (m_currentFrame != AdjustingFrame || !haveRadianceMap()) return;
+    LxSettings* settings = LxSettings::defaultSettings();
+    QString path;
+    if (LxFileController::saveRadianceMapDialog(this, path, settings->lastSaveDir()) != 1 ||
+        path.isEmpty())
+        return;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written =
+        LxImageExport::writeRadianceMap(LxHDREngineController::globalInstance()->hdr, path, &error);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
+                             QMessageBox::Ok);
+        return;
+    }
+    settings->setLastSaveDir(QFileInfo(path).absolutePath());
+}
+
 void MainWindow::zoomActual() {
     if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomActual();
     updateMenuActions();
@@ -302,9 +331,11 @@ void MainWindow::updateMenuActions() {
     if (m_currentFrame == AdjustingFrame) {
         m_importAction->setEnabled(false);
         m_saveAction->setEnabled(true);
+        m_exportMapAction->setEnabled(haveRadianceMap());
         adjustingFrame()->updateZoomAction();
     } else {
         m_saveAction->setEnabled(false);
+        m_exportMapAction->setEnabled(false);
         m_importAction->setEnabled(true);
         for (QAction* a : {m_actualSizeAction, m_fitInAction, m_zoomInAction, m_zoomOutAction})
             a->setEnabled(false);

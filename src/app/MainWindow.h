@@ -50,6 +50,8 @@ public slots:
     void finish(QFrame* frame);
     void import();
     void save();
+    // Writes the radiance map of the last bracketing merge (.hdr or .exr).
+    void exportRadianceMap();
     void zoomActual();
     void zoomFit();
     void zoomIn();
@@ -81,6 +83,7 @@ private:
     QAction* m_zoomOutAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_importAction = nullptr;
+    QAction* m_exportMapAction = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     Ui::MainWindow* ui = nullptr;
     LxTilesFrame* m_tilesFrame = nullptr;

@@ -1,10 +1,13 @@
+#include "LxCommandLine.h"
 #include "LxEnvironment.h"
 #include "LxLanguage.h"
+#include "LxTilesFrame.h"
 #include "MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QtPlugin>
 
 #ifdef VELMORA_RAW_PLUGIN
@@ -12,6 +15,17 @@ Q_IMPORT_PLUGIN(QRawPlugin)
 #endif
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Commands run in a shell, often with no display at all: no GUI
+    // application object is made for them.
+    if (LxCommandLine::wantsCommandLine(arguments)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(LxEnvironment::applicationName());
+        return LxCommandLine::run(arguments, LxEnvironment::helpFolder());
+    }
+
     auto* app = new QApplication(argc, argv);
     QGuiApplication::setApplicationDisplayName(LxEnvironment::applicationName());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
@@ -22,6 +36,12 @@ int main(int argc, char* argv[]) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(
             MainWindow::centredPosition(screen->availableGeometry().size(), window->size()));
+    // Files from the desktop launcher (or typed after the program's name)
+    // arrive on the import page as if dropped there, once the window is up.
+    const QStringList files = arguments.mid(1);
+    if (!files.isEmpty())
+        QTimer::singleShot(0, window,
+                           [window, files] { window->browserFrame()->importPaths(files); });
 
     const int code = QApplication::exec();
     delete window;

@@ -93,19 +93,26 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
     std::lock_guard<std::mutex> guard(m_lock);
     if (!bgr || width != m_width || height != m_height || width <= 0 || height <= 0 ||
         pitch != bgrPitch(width))
-        return true;
+        return false;
     const LxLomoEngineParam& p = m_param;
     const ColourImage image = {width, height, COLOUR_FORMAT_BGR24, pitch, bgr};
+    // A failing step leaves the image as it found it and the chain goes on;
+    // the caller still learns that the result lacks a step.
+    bool ok = true;
 
     if (p.vibrance != 0) vibrance(bgr, bgr, width, height, pitch, p.vibrance);
 
     if (p.contrast != 0 || p.saturation != 0)
-        ExecuteContrastSaturationImage(bgr, width, height, pitch, p.contrast, p.saturation);
+        ok &= ExecuteContrastSaturationImage(bgr, width, height, pitch, p.contrast, p.saturation) ==
+              1;
 
     if (p.brightness != 0 || p.sharpness != 0) {
         if (!m_ace) ACE_EXP_Init(&m_ace); // on failure the slot stays null: retried next run
-        if (m_ace && p.brightness != 0) ACE_RunBrightnessEffectImage(m_ace, p.brightness, &image);
-        if (m_ace && p.sharpness != 0) ACE_RunSharpnessEffectImage(m_ace, p.sharpness, &image);
+        ok &= m_ace != nullptr;
+        if (m_ace && p.brightness != 0)
+            ok &= ACE_RunBrightnessEffectImage(m_ace, p.brightness, &image) == ACE_OK;
+        if (m_ace && p.sharpness != 0)
+            ok &= ACE_RunSharpnessEffectImage(m_ace, p.sharpness, &image) == ACE_OK;
     }
 
     uint8_t table[256];
@@ -113,21 +120,19 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
         colourApplyTable(bgr, width, height, pitch, table);
 
     if (!(p.temperature == 5000 && p.tint == 10)) {
-        if (!m_awb && AWB_WHITEBALANCE_Init(&m_awb) != AWB_OK) {
-            AWB_WHITEBALANCE_Uninit(m_awb); // a partly built context: drop it, retry next run
-            m_awb = nullptr;
-        }
+        if (!m_awb) AWB_WHITEBALANCE_Init(&m_awb); // on failure null again: retried next run
+        ok &= m_awb != nullptr;
         if (m_awb)
-            AWB_RunWhiteBalanceEffectImage(m_awb, AWB_PARAM{AWB_MODE_MANUAL, p.temperature, p.tint},
-                                           &image);
+            ok &= AWB_RunWhiteBalanceEffectImage(
+                      m_awb, AWB_PARAM{AWB_MODE_MANUAL, p.temperature, p.tint}, &image) == AWB_OK;
     }
 
     switch (p.filterMode) {
     case 1:
-        ExecuteCrossProcessingImage(bgr, width, height, pitch);
+        ok &= ExecuteCrossProcessingImage(bgr, width, height, pitch) == 1;
         break;
     case 2:
-        ExecuteBlackAndWhite(bgr, width, height, pitch);
+        ok &= ExecuteBlackAndWhite(bgr, width, height, pitch) == 1;
         break;
     case 3:
         sepia(bgr, width, height, pitch);
@@ -137,23 +142,24 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
     }
 
     if (!(p.colorFilterRed == 255 && p.colorFilterGreen == 255 && p.colorFilterBlue == 255))
-        ExecutePhotoFilterImage(bgr, width, height, pitch, static_cast<uint8_t>(p.colorFilterRed),
-                                static_cast<uint8_t>(p.colorFilterGreen),
-                                static_cast<uint8_t>(p.colorFilterBlue), p.colorFilterOpacity,
-                                p.preserveLuminosity);
+        ok &= ExecutePhotoFilterImage(
+                  bgr, width, height, pitch, static_cast<uint8_t>(p.colorFilterRed),
+                  static_cast<uint8_t>(p.colorFilterGreen), static_cast<uint8_t>(p.colorFilterBlue),
+                  p.colorFilterOpacity, p.preserveLuminosity) == 1;
 
     if (p.blur > 0) {
         const size_t bytes = static_cast<size_t>(pitch) * height;
         if (!m_scratch)
             m_scratch =
                 static_cast<uint8_t*>(std::malloc(bytes)); // null: skipped, retried next run
+        ok &= m_scratch != nullptr;
         if (m_scratch) {
             std::memcpy(m_scratch, bgr, bytes);
             const int radius = static_cast<int>(static_cast<float>(p.blur) * 0.07f);
-            ExecuteLensBlur(m_scratch, width, height, pitch, bgr, radius, 50);
+            ok &= ExecuteLensBlur(m_scratch, width, height, pitch, bgr, radius, 50) == 1;
         }
     }
 
-    if (p.vignetting != 0) ExecuteVignetting(bgr, width, height, pitch, p.vignetting);
-    return true;
+    if (p.vignetting != 0) ok &= ExecuteVignetting(bgr, width, height, pitch, p.vignetting) == 1;
+    return ok;
 }

@@ -29,8 +29,9 @@ public:
     // Runs the chain in place on bgr (pixel (x, y) at bgr + y * pitch + 3 * x).
     // width and height must be those given at construction and pitch the
     // 4-byte-aligned B-G-R pitch for that width; any other geometry, or a null
-    // buffer, leaves the image untouched. Always returns true: a failing
-    // operator leaves the image as it found it and the chain goes on.
+    // buffer, leaves the image untouched and returns false. A failing
+    // operator (no memory, arguments it refuses) leaves the image as it found
+    // it and the chain goes on; the run then returns false.
     bool runLomo(unsigned char* bgr, int width, int height, int pitch);
 
     // Vibrance, amount -100..100 (clamped): positive amounts push the

@@ -211,7 +211,12 @@ int AWB_WHITEBALANCE_Init(AWB_CONTEXT** context) {
     AWB_CONTEXT* c = *context;
     c->linTable = static_cast<uint16_t*>(std::malloc(COLOUR_LIN_SIZE * sizeof(uint16_t)));
     c->encTable = static_cast<uint8_t*>(std::malloc(COLOUR_ENC_SIZE));
-    if (!c->linTable || !c->encTable) return AWB_ERR_MEMORY;
+    if (!c->linTable || !c->encTable) {
+        // Nothing survives a failed Init: the caller has nothing to free.
+        AWB_WHITEBALANCE_Uninit(c);
+        *context = nullptr;
+        return AWB_ERR_MEMORY;
+    }
     colourBuildLinearTable(c->linTable);
     colourBuildEncodeTable(c->encTable);
     return AWB_OK;

@@ -58,9 +58,8 @@ struct AWB_COLOUR_STATE {
     ISP_VECTOR cameraWhite;
 };
 
-// Allocates the context, stores it in *context first, then fills both tables.
-// On -201 *context may hold a partly built context; AWB_WHITEBALANCE_Uninit
-// frees it.
+// Allocates the context and fills both tables; 0, or -201 with nothing
+// allocated and *context null.
 int AWB_WHITEBALANCE_Init(AWB_CONTEXT** context);
 // Frees both tables and the context (null is accepted).
 int AWB_WHITEBALANCE_Uninit(AWB_CONTEXT* context);

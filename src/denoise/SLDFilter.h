@@ -58,7 +58,7 @@ struct SLDTmpSlot {
 };
 
 struct SLDTmpImgData {
-    SLDTmpSlot slots[SLD_SLOTS];
+    SLDTmpSlot perSlot[SLD_SLOTS];
     int32_t tileW, tileH; // largest tile the maps hold
     int32_t lumLayers, chromaLayers, channels;
 };
@@ -91,6 +91,8 @@ void SLDReleaseNLTable(const uint8_t** table);
 // s' = (s gain + 128) >> 8, saturated to -128..127, over the whole buffer of a signed block.
 // 0, or -701 when the block is not of signed 8-bit samples.
 int SLDImgMulti(SLDBlock* b, int gain);
+int SLDImgMulti_C(SLDBlock* b, int gain);
+int SLDImgMulti_Sse2(SLDBlock* b, int gain);
 
 // Sum of absolute differences of two 8 x 8 patches (signed samples compared as signed), squared
 // and divided by 64. The plain routine and its SSE2 twin give identical values.
@@ -123,10 +125,25 @@ void SLDImgFromSum_I8_I32(uint8_t* dst, int pitch, const uint32_t* acc, int S, i
 void SLDImgFromSum_U8_U16_C(uint8_t* dst, int pitch, const uint16_t* acc, int S, int W, int blk);
 void SLDImgFromSum_I8_I16_C(uint8_t* dst, int pitch, const uint16_t* acc, int S, int W, int blk);
 
+// Candidates of a block around the 8 x 8 reference patch ref (pitch): the patch itself, the
+// exhaustive search of radius e, then d greedy steps of three; distances and (dx, dy) offsets
+// out (room for (2e + 1)^2 + 3d entries). Returns the count.
+int SLDNLCandidates(const uint8_t* ref, int pitch, int e, int d, int isSigned, uint32_t* dist,
+                    int32_t* offs);
+// Position of the first block along an axis, counted from 8 samples before the valid area:
+// blocks overhang the end of the valid area by at most half a block.
+int SLDFirstBlock(int validLen, int blk);
+// Layer pass parameters from the filter kind; 0 or -801.
+int SLDNLParamFromKind(uint8_t kind, int cls, int layerNo, int layerIndex, int weight,
+                       SLDNLParam* p);
+
 // Flat-block shortcut for the block at (x, y) of the buffer: when the variance of the 8 x 8
 // patch centred on it is at most thr, the block is blended toward the patch mean with W.
 // Returns 1 when it handled the block.
 int SLDPreFilter(SLDBlock* b, int x, int y, int blk, int thr, int W);
+// Plain and SSE2 twins of the shortcut; identical results.
+int SLDPreFilter_C(SLDBlock* b, int x, int y, int blk, int thr, int W);
+int SLDPreFilter_Sse2(SLDBlock* b, int x, int y, int blk, int thr, int W);
 // Non-local means of the block at (x, y) of the buffer (needs e + d + 4 samples around its
 // 8 x 8 patch): candidates from the exhaustive and greedy searches, weights from the distance
 // scaled by thr / N, blended with the unfiltered block by W.

@@ -68,7 +68,7 @@ void SLDReleaseNLTable(const uint8_t** table) {
     if (table) *table = nullptr;
 }
 
-int SLDImgMulti(SLDBlock* b, int gain) {
+int SLDImgMulti_C(SLDBlock* b, int gain) {
     if (!b || !b->data || b->type != SLD_TYPE_I8) return SLD_ERR_GAIN_TYPE;
     if (gain == 256) return SLD_OK;
     for (int y = 0; y < b->height; ++y) {
@@ -77,6 +77,45 @@ int SLDImgMulti(SLDBlock* b, int gain) {
             r[x] = uint8_t(int8_t(satS8((int(int8_t(r[x])) * gain + 128) >> 8)));
     }
     return SLD_OK;
+}
+
+#if defined(__SSE2__)
+int SLDImgMulti_Sse2(SLDBlock* b, int gain) {
+    if (!b || !b->data || b->type != SLD_TYPE_I8) return SLD_ERR_GAIN_TYPE;
+    if (gain == 256) return SLD_OK;
+    if (gain < -32768 || gain > 32767) return SLDImgMulti_C(b, gain);
+    const __m128i g = _mm_set1_epi16(short(gain)), round = _mm_set1_epi32(128);
+    for (int y = 0; y < b->height; ++y) {
+        uint8_t* r = B_At(b, 0, y);
+        int x = 0;
+        for (; x + 16 <= b->width; x += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x));
+            __m128i out[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m128i bytes = h ? _mm_unpackhi_epi8(v, v) : _mm_unpacklo_epi8(v, v);
+                const __m128i s = _mm_srai_epi16(bytes, 8); // sign-extended samples
+                const __m128i lo = _mm_mullo_epi16(s, g), hi = _mm_mulhi_epi16(s, g);
+                const __m128i p0 =
+                    _mm_srai_epi32(_mm_add_epi32(_mm_unpacklo_epi16(lo, hi), round), 8);
+                const __m128i p1 =
+                    _mm_srai_epi32(_mm_add_epi32(_mm_unpackhi_epi16(lo, hi), round), 8);
+                out[h] = _mm_packs_epi32(p0, p1);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(r + x), _mm_packs_epi16(out[0], out[1]));
+        }
+        for (; x < b->width; ++x)
+            r[x] = uint8_t(int8_t(satS8((int(int8_t(r[x])) * gain + 128) >> 8)));
+    }
+    return SLD_OK;
+}
+#else
+int SLDImgMulti_Sse2(SLDBlock* b, int gain) {
+    return SLDImgMulti_C(b, gain);
+}
+#endif
+
+int SLDImgMulti(SLDBlock* b, int gain) {
+    return SLDImgMulti_Sse2(b, gain);
 }
 
 // ---- patch distance -------------------------------------------------------------------------
@@ -96,18 +135,35 @@ inline __m128i twoRows(const uint8_t* p, int pitch) {
     return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)));
 }
+
+// The 8 x 8 reference patch in four registers, sign bits flipped for signed samples (their
+// order as unsigned values is then the signed order).
+struct RefPatch {
+    __m128i rows[4];
+    __m128i flip;
+};
+
+inline void loadRef(RefPatch* r, const uint8_t* p, int pitch, int isSigned) {
+    r->flip = _mm_set1_epi8(isSigned ? char(0x80) : 0);
+    for (int k = 0; k < 4; ++k)
+        r->rows[k] = _mm_xor_si128(twoRows(p + 2 * k * pitch, pitch), r->flip);
+}
+
+inline uint32_t sadToRef(const RefPatch& r, const uint8_t* p, int pitch) {
+    __m128i s = _mm_sad_epu8(_mm_xor_si128(twoRows(p, pitch), r.flip), r.rows[0]);
+    for (int k = 1; k < 4; ++k)
+        s = _mm_add_epi64(
+            s, _mm_sad_epu8(_mm_xor_si128(twoRows(p + 2 * k * pitch, pitch), r.flip), r.rows[k]));
+    const uint32_t sad = uint32_t(_mm_cvtsi128_si32(s) + _mm_cvtsi128_si32(_mm_srli_si128(s, 8)));
+    return (sad * sad) >> 6;
+}
 } // namespace
 
 uint32_t SLDDiffAbsSum_Sse2(const uint8_t* a, int pitchA, const uint8_t* b, int pitchB,
                             int isSigned) {
-    // Signed samples keep their order as unsigned values once the sign bit is flipped.
-    const __m128i flip = _mm_set1_epi8(isSigned ? char(0x80) : 0);
-    __m128i s = _mm_setzero_si128();
-    for (int y = 0; y < 8; y += 2)
-        s = _mm_add_epi64(s, _mm_sad_epu8(_mm_xor_si128(twoRows(a + y * pitchA, pitchA), flip),
-                                          _mm_xor_si128(twoRows(b + y * pitchB, pitchB), flip)));
-    const uint32_t sad = uint32_t(_mm_cvtsi128_si32(s) + _mm_cvtsi128_si32(_mm_srli_si128(s, 8)));
-    return (sad * sad) >> 6;
+    RefPatch r;
+    loadRef(&r, b, pitchB, isSigned);
+    return sadToRef(r, a, pitchA);
 }
 #else
 uint32_t SLDDiffAbsSum_Sse2(const uint8_t* a, int pitchA, const uint8_t* b, int pitchB,
@@ -331,7 +387,7 @@ void SLDImgFromSum_I8_I16(uint8_t* dst, int pitch, const uint16_t* acc, int S, i
 
 // ---- one block ------------------------------------------------------------------------------
 
-int SLDPreFilter(SLDBlock* b, int x, int y, int blk, int thr, int W) {
+int SLDPreFilter_C(SLDBlock* b, int x, int y, int blk, int thr, int W) {
     const bool isSigned = b->type == SLD_TYPE_I8;
     const int o8 = (8 - blk) / 2;
     int S = 0;
@@ -360,17 +416,90 @@ int SLDPreFilter(SLDBlock* b, int x, int y, int blk, int thr, int W) {
     return 1;
 }
 
+#if defined(__SSE2__)
+int SLDPreFilter_Sse2(SLDBlock* b, int x, int y, int blk, int thr, int W) {
+    const bool isSigned = b->type == SLD_TYPE_I8;
+    const int o8 = (8 - blk) / 2;
+    // Signed samples as s + 128; the sums are corrected back below.
+    const __m128i flip = _mm_set1_epi8(isSigned ? char(0x80) : 0), zero = _mm_setzero_si128();
+    __m128i sum = zero, sq = zero;
+    for (int j = 0; j < 8; j += 2) {
+        const __m128i v = _mm_xor_si128(twoRows(B_At(b, x - o8, y - o8 + j), b->pitch), flip);
+        sum = _mm_add_epi64(sum, _mm_sad_epu8(v, zero));
+        const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+        sq = _mm_add_epi32(sq, _mm_add_epi32(_mm_madd_epi16(lo, lo), _mm_madd_epi16(hi, hi)));
+    }
+    sq = _mm_add_epi32(sq, _mm_srli_si128(sq, 8));
+    sq = _mm_add_epi32(sq, _mm_srli_si128(sq, 4));
+    long long Su = _mm_cvtsi128_si32(sum) + _mm_cvtsi128_si32(_mm_srli_si128(sum, 8));
+    long long Q = uint32_t(_mm_cvtsi128_si32(sq));
+    if (isSigned) Q += -256 * Su + 64 * 16384, Su -= 64 * 128;
+    const int S = int(Su);
+    const long long V = 64 * Q - (long long)S * S;
+    if (V > ((long long)thr << 12)) return 0;
+    const int o = (S + 32) >> 6;
+    // (x - o) W + o 256 + 128 = x W + o (256 - W) + 128, within 16 bits for both sample kinds.
+    const __m128i w = _mm_set1_epi16(short(W)), base = _mm_set1_epi16(short(o * (256 - W) + 128));
+    for (int j = 0; j < blk; j += (blk == 8 ? 1 : 2)) {
+        uint8_t* r = B_At(b, x, y + j);
+        __m128i v;
+        if (blk == 8) {
+            v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r));
+        } else {
+            int lo, hi;
+            std::memcpy(&lo, r, 4);
+            std::memcpy(&hi, r + b->pitch, 4);
+            v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(lo), _mm_cvtsi32_si128(hi));
+        }
+        __m128i s16, res;
+        if (isSigned) {
+            s16 = _mm_srai_epi16(_mm_unpacklo_epi8(v, v), 8);
+            res = _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, w), base), 8);
+            res = _mm_packs_epi16(res, res);
+        } else {
+            s16 = _mm_unpacklo_epi8(v, zero);
+            res = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, w), base), 8);
+            res = _mm_packus_epi16(res, res);
+        }
+        if (blk == 8) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(r), res);
+        } else {
+            const int lo = _mm_cvtsi128_si32(res), hi = _mm_cvtsi128_si32(_mm_srli_si128(res, 4));
+            std::memcpy(r, &lo, 4);
+            std::memcpy(r + b->pitch, &hi, 4);
+        }
+    }
+    return 1;
+}
+#else
+int SLDPreFilter_Sse2(SLDBlock* b, int x, int y, int blk, int thr, int W) {
+    return SLDPreFilter_C(b, x, y, blk, thr, W);
+}
+#endif
+
+int SLDPreFilter(SLDBlock* b, int x, int y, int blk, int thr, int W) {
+    return SLDPreFilter_Sse2(b, x, y, blk, thr, W);
+}
+
 namespace {
 struct Candidates {
     int n;
     uint32_t* dist;
     int32_t* offs; // pairs (dx, dy)
     const uint8_t* ref;
+    int pitch;
     int isSigned;
-
+#if defined(__SSE2__)
+    RefPatch patch;
     uint32_t distance(int dx, int dy) const {
-        return SLDDiffAbsSum(ref + dy * kP + dx, kP, ref, kP, isSigned);
+        return sadToRef(patch, ref + dy * pitch + dx, pitch);
     }
+#else
+    uint32_t distance(int dx, int dy) const {
+        return SLDDiffAbsSum_C(ref + dy * pitch + dx, pitch, ref, pitch, isSigned);
+    }
+#endif
+
     uint32_t add(int dx, int dy) {
         const uint32_t D = distance(dx, dy);
         dist[n] = D;
@@ -379,17 +508,22 @@ struct Candidates {
         return D;
     }
 };
+} // namespace
 
-// Exhaustive search over the (2e + 1)^2 window, then d greedy steps outward from the ring
-// candidate closest to the reference.
-void collectCandidates(Candidates* c, int e, int d) {
-    c->dist[0] = 0, c->offs[0] = 0, c->offs[1] = 0, c->n = 1;
+int SLDNLCandidates(const uint8_t* ref, int pitch, int e, int d, int isSigned, uint32_t* dist,
+                    int32_t* offs) {
+    Candidates c;
+    c.n = 1, c.dist = dist, c.offs = offs, c.ref = ref, c.pitch = pitch, c.isSigned = isSigned;
+#if defined(__SSE2__)
+    loadRef(&c.patch, ref, pitch, isSigned);
+#endif
+    dist[0] = 0, offs[0] = 0, offs[1] = 0;
     int bx = 0, by = 0;
     uint32_t best = 0x7FFFFFFFu;
     for (int dy = -e; dy <= e; ++dy)
         for (int dx = -e; dx <= e; ++dx) {
             if (!dx && !dy) continue;
-            const uint32_t D = c->add(dx, dy);
+            const uint32_t D = c.add(dx, dy);
             if ((iabs(dx) == e || iabs(dy) == e) && D < best) best = D, bx = dx, by = dy;
         }
     for (int step = 0; step < d; ++step) {
@@ -401,14 +535,14 @@ void collectCandidates(Candidates* c, int e, int d) {
             px = ax - 1, py = ay, qx = ax + 1, qy = ay;
         else
             px = ax - signNonZero(ax), py = ay, qx = ax, qy = ay - signNonZero(ay);
-        const uint32_t DA = c->add(ax, ay), DB = c->add(px, py), DC = c->add(qx, qy);
+        const uint32_t DA = c.add(ax, ay), DB = c.add(px, py), DC = c.add(qx, qy);
         bx = ax, by = ay;
         uint32_t m = DA;
         if (DB < m) bx = px, by = py, m = DB;
         if (DC < m) bx = qx, by = qy;
     }
+    return c.n;
 }
-} // namespace
 
 void SLDNL_OneBlock(SLDBlock* b, int x, int y, const SLDNLParam* p, int N) {
     const int blk = p->blk, e = imin(p->e, kMaxReach), d = imin(p->d, kMaxReach - e);
@@ -416,29 +550,27 @@ void SLDNL_OneBlock(SLDBlock* b, int x, int y, const SLDNLParam* p, int N) {
     const int r = (reach + 3) & ~3, o8 = (8 - blk) / 2;
     const int isSigned = b->type == SLD_TYPE_I8;
     uint8_t* work = p->work;
-    Candidates c;
-    c.dist = reinterpret_cast<uint32_t*>(work + kAccBytes);
-    c.offs = reinterpret_cast<int32_t*>(work + kAccBytes + kDistBytes);
+    uint32_t* dist = reinterpret_cast<uint32_t*>(work + kAccBytes);
+    int32_t* offs = reinterpret_cast<int32_t*>(work + kAccBytes + kDistBytes);
     uint8_t* local = work + kLocalOffset;
     // Local copy of the search region around the 8 x 8 reference patch, pitch kP.
     const int px = x - o8, py = y - o8;
     for (int j = 0; j < 8 + 2 * reach; ++j)
         std::memcpy(local + j * kP, B_At(b, px - r, py - reach + j), size_t(8 + 2 * r));
-    c.ref = local + reach * kP + r;
-    c.isSigned = isSigned;
-    collectCandidates(&c, e, d);
+    const uint8_t* ref = local + reach * kP + r;
+    const int n = SLDNLCandidates(ref, kP, e, d, isSigned, dist, offs);
 
     const uint32_t F = (uint32_t(p->thr) * 256u + uint32_t(N) / 2) / uint32_t(N);
     int S = 0, used = 0;
     const uint8_t* blocks[kP * kP];
     int weights[kP * kP];
-    const uint8_t* self = c.ref + o8 * kP + o8; // the block inside its patch
-    for (int i = 0; i < c.n; ++i) {
-        const uint64_t k = (uint64_t(c.dist[i]) * F) >> 13;
+    const uint8_t* self = ref + o8 * kP + o8; // the block inside its patch
+    for (int i = 0; i < n; ++i) {
+        const uint64_t k = (uint64_t(dist[i]) * F) >> 13;
         const int w = k < 64 ? g_DN_NLTable[k] : 0;
         if (!w) continue;
         S += w;
-        blocks[used] = self + c.offs[2 * i + 1] * kP + c.offs[2 * i];
+        blocks[used] = self + offs[2 * i + 1] * kP + offs[2 * i];
         weights[used++] = w;
     }
     uint8_t* dst = B_At(b, x, y);
@@ -484,11 +616,11 @@ inline int valueAt(const SLDExtBlock* m, int gx, int gy) {
     return *B_At(m, bx, by);
 }
 
-// First block position: blocks straddle the end of the valid area by less than half a block.
-inline int firstBlock(int validLen, int blk) {
+} // namespace
+
+int SLDFirstBlock(int validLen, int blk) {
     return validLen % blk < blk / 2 ? 8 - blk / 2 : 8;
 }
-} // namespace
 
 int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     if (!layer || !layer->data || !map || !map->data || !p || !p->work) return SLD_ERR_ARG;
@@ -500,7 +632,7 @@ int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     const int ox = layer->left - 8, oy = layer->top - 8; // buffer position of coordinate 0
     const int xs = imax(0, map->xs), ys = imax(0, map->ys);
     const int li = iclamp(map->layerIndex, 0, 16);
-    const int sx = firstBlock(vw, blk), sy = firstBlock(vh, blk);
+    const int sx = SLDFirstBlock(vw, blk), sy = SLDFirstBlock(vh, blk);
     for (int y = sy; y < vh + 8; y += blk) {
         const int gy = (y - 8 + blk / 2 + ((1 << ys) >> 1)) >> ys;
         for (int x = sx; x < vw + 8; x += blk) {
@@ -517,23 +649,29 @@ int SLDFLT_NL(SLDExtBlock* layer, const SLDNoiseMap* map, const SLDNLParam* p) {
     return SLD_OK;
 }
 
+int SLDNLParamFromKind(uint8_t kind, int cls, int layerNo, int layerIndex, int weight,
+                       SLDNLParam* p) {
+    const int family = SLDKindFamily(kind);
+    if (family != 0 && family != 1 && family != 2) return SLD_ERR_FILTER_KIND;
+    static const int kFlatFactor[4] = {12, 8, 4, 1};
+    const int li = iclamp(layerIndex, 0, 16);
+    std::memset(p, 0, sizeof(*p));
+    p->W = weight >= 256 ? 0 : (weight <= 0 ? 256 : 256 - weight);
+    p->thr = (1 << (li + 2)) - ((kind & 1) ? (1 << li) : 0);
+    p->blk = (kind & 2) ? 8 : 4;
+    p->U = cls == 0 ? 0 : kFlatFactor[iclamp(layerNo, 0, 3)];
+    p->e = (kind & 4) ? 0 : 1;
+    p->d = (kind & 4) || (kind & 1) ? 0 : 2;
+    return SLD_OK;
+}
+
 int SLDFlt_Block(SLDExtBlock* layer, const SLDNoiseMap* map, int cls, int layerNo, uint8_t kind,
                  int weight, const SLDExtBlock* edge, uint8_t* work) {
-    const int W = weight >= 256 ? 0 : (weight <= 0 ? 256 : 256 - weight);
-    if (W == 256) return SLD_OK; // no strength: the layer stays as it is
-    const int family = SLDKindFamily(kind);
-    if (family == 0) return SLD_OK;
-    if (family != 1 && family != 2) return SLD_ERR_FILTER_KIND;
-    if (!map || !map->data) return SLD_ERR_FAIL;
-    static const int kFlatFactor[4] = {12, 8, 4, 1};
-    const int li = iclamp(map->layerIndex, 0, 16);
     SLDNLParam p;
-    p.W = W;
-    p.thr = (1 << (li + 2)) - ((kind & 1) ? (1 << li) : 0);
-    p.blk = (kind & 2) ? 8 : 4;
-    p.U = cls == 0 ? 0 : kFlatFactor[iclamp(layerNo, 0, 3)];
-    p.e = (kind & 4) ? 0 : 1;
-    p.d = (kind & 4) || (kind & 1) ? 0 : 2;
+    const int rc = SLDNLParamFromKind(kind, cls, layerNo, map ? map->layerIndex : 0, weight, &p);
+    if (rc != SLD_OK) return rc;
+    if (p.W == 256 || SLDKindFamily(kind) == 0) return SLD_OK; // nothing to do on this layer
+    if (!map || !map->data) return SLD_ERR_FAIL;
     p.edge = edge;
     p.work = work;
     return SLDFLT_NL(layer, map, &p);

@@ -50,7 +50,7 @@ int SLDCreateTmpImgData(SLDTmpImgData* tmp, int tileW, int tileH, int channels, 
     tmp->channels = chromaLayers > 0 ? channels : 1;
     const int cw = tileW >> (lumLayers - 1), ch = tileH >> (lumLayers - 1);
     for (int s = 0; s < SLD_SLOTS; ++s) {
-        SLDTmpSlot* slot = &tmp->slots[s];
+        SLDTmpSlot* slot = &tmp->perSlot[s];
         bool ok = allocExtBlock(&slot->edge, cw + 2 * kEdgeBorder, ch + 2 * kEdgeBorder);
         slot->work = static_cast<uint8_t*>(SLDMalloc(SLD_WORK_BYTES));
         ok = ok && slot->work;
@@ -71,7 +71,7 @@ int SLDCreateTmpImgData(SLDTmpImgData* tmp, int tileW, int tileH, int channels, 
 void SLDReleaseTmpImgData(SLDTmpImgData* tmp) {
     if (!tmp) return;
     for (int s = 0; s < SLD_SLOTS; ++s) {
-        SLDTmpSlot* slot = &tmp->slots[s];
+        SLDTmpSlot* slot = &tmp->perSlot[s];
         for (int c = 0; c < SLD_MAX_CHANNELS; ++c)
             for (int k = 0; k < 4; ++k) {
                 SLDFree(slot->maps[c][k].data);
@@ -234,7 +234,7 @@ int SLDLoadBlockFromImg(SLDTileContext** out, const SLDImg* src, int x, int y, i
         return SLD_ERR_ARG;
     auto* t = static_cast<SLDTileContext*>(SLDCalloc(1, sizeof(SLDTileContext)));
     if (!t) return SLD_ERR_MEMORY;
-    t->slot = &param->scratch->slots[tileIndex % SLD_SLOTS];
+    t->slot = &param->scratch->perSlot[tileIndex % SLD_SLOTS];
     t->lumLayers = param->lumLayers, t->chromaLayers = param->chromaLayers;
     t->param = param, t->tileIndex = tileIndex;
     const int L = imax(param->lumLayers, param->chromaLayers), E = 8 << (L - 1);

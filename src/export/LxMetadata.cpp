@@ -118,6 +118,11 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
         const double fraction = (QStringLiteral("0.") + subSeconds).toDouble(&ok);
         if (ok) info.time = info.time.addMSecs(qRound64(fraction * 1000.0));
     }
+    const auto shutter = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
+    if (shutter != exif.end() && shutter->count() > 0) {
+        const Exiv2::Rational r = shutter->toRational(0);
+        if (r.first > 0 && r.second > 0) info.shutterMs = qint64(1000.0 * r.first / r.second);
+    }
     QStringList settings;
     for (const char* key : {"Exif.Photo.ExposureTime", "Exif.Photo.FNumber",
                             "Exif.Photo.ISOSpeedRatings", "Exif.Photo.ExposureBiasValue"})

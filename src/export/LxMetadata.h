@@ -11,6 +11,8 @@ struct LxCaptureInfo {
     // Exposure time, aperture, ISO and bias as one comparable text; empty
     // when the file holds none of them.
     QString exposure;
+    // How long the shutter was open, in milliseconds; 0 when unknown.
+    qint64 shutterMs = 0;
 };
 
 // EXIF transfer between photos and exports (Exiv2). Files Exiv2 cannot read

@@ -11,6 +11,17 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+const char* lxHDRResultMessageKey(int code) {
+    switch (code) {
+    case LxHDRSizeMismatch:
+        return QT_TRANSLATE_NOOP("MainWindow", "IDS_SAME_SIZE");
+    case LxHDRReadFailed:
+        return QT_TRANSLATE_NOOP("MainWindow", "IDS_READ_FAILED");
+    default:
+        return QT_TRANSLATE_NOOP("MainWindow", "IDS_ERROR");
+    }
+}
+
 LxHDREngineController* LxHDREngineController::globalInstance() {
     static LxHDREngineController instance;
     return &instance;

@@ -14,6 +14,10 @@ enum LxHDRResult : int {
     LxHDRTooLarge = -4, // a photo is over the pixel budget; failureText names it
 };
 
+// Translation key (context "MainWindow") of the message for a failed
+// analysis; the English catalogue holds the texts.
+const char* lxHDRResultMessageKey(int code);
+
 // Turns the chosen files into one 8-bit working image. Runs on the analysis
 // worker thread only; one analysis at a time.
 class LxHDREngineController {

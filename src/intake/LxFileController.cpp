@@ -22,10 +22,17 @@ QStringList LxFileController::saveFilters() {
             QStringLiteral("TIFF image (*.tif *.tiff)")};
 }
 
+QStringList LxFileController::radianceMapFilters() {
+    return {QStringLiteral("Radiance HDR image (*.hdr)"), QStringLiteral("OpenEXR image (*.exr)")};
+}
+
 QString LxFileController::defaultSuffixFor(const QString& filter) {
     static const char* const suffixes[] = {"jpg", "png", "bmp", "tif"};
-    const int index = saveFilters().indexOf(filter);
-    return index < 0 ? QString() : QString::fromLatin1(suffixes[index]);
+    static const char* const mapSuffixes[] = {"hdr", "exr"};
+    int index = saveFilters().indexOf(filter);
+    if (index >= 0) return QString::fromLatin1(suffixes[index]);
+    index = radianceMapFilters().indexOf(filter);
+    return index < 0 ? QString() : QString::fromLatin1(mapSuffixes[index]);
 }
 
 int LxFileController::openImageDialog(QWidget* parent, QStringList& files, const QString& dir,
@@ -40,19 +47,31 @@ int LxFileController::openImageDialog(QWidget* parent, QStringList& files, const
     return result;
 }
 
-int LxFileController::saveImageDialog(QWidget* parent, QString& fileName, const QString& dir,
-                                      const QString& filter) {
+namespace {
+int runSaveDialog(QWidget* parent, QString& fileName, const QString& dir,
+                  const QStringList& filters, const QString& filter) {
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
-                       saveFilters().join(QStringLiteral(";;")));
+                       filters.join(QStringLiteral(";;")));
     if (!dir.isEmpty()) dialog.setDirectory(dir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(filter.isEmpty() ? saveFilters().first() : filter);
+    dialog.selectNameFilter(filter.isEmpty() ? filters.first() : filter);
     const int result = run(dialog);
     if (result == QDialog::Accepted) {
-        const QString suffix = defaultSuffixFor(dialog.selectedNameFilter());
+        const QString suffix = LxFileController::defaultSuffixFor(dialog.selectedNameFilter());
         if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
         const QStringList chosen = dialog.selectedFiles();
         if (!chosen.isEmpty()) fileName = chosen.first();
     }
     return result;
+}
+} // namespace
+
+int LxFileController::saveImageDialog(QWidget* parent, QString& fileName, const QString& dir,
+                                      const QString& filter) {
+    return runSaveDialog(parent, fileName, dir, saveFilters(), filter);
+}
+
+int LxFileController::saveRadianceMapDialog(QWidget* parent, QString& fileName,
+                                            const QString& dir) {
+    return runSaveDialog(parent, fileName, dir, radianceMapFilters(), QString());
 }

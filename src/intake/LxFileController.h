@@ -12,8 +12,12 @@ public:
     static int saveImageDialog(QWidget* parent, QString& fileName, const QString& dir,
                                const QString& filter);
 
+    // The same dialog for a radiance map: Radiance .hdr or OpenEXR .exr.
+    static int saveRadianceMapDialog(QWidget* parent, QString& fileName, const QString& dir);
+
     // The save dialog's filters, JPEG first.
     static QStringList saveFilters();
+    static QStringList radianceMapFilters();
     // Suffix added to a name typed without one, for a save filter; empty if unknown.
     static QString defaultSuffixFor(const QString& filter);
 

@@ -258,7 +258,11 @@ void LxTilesFrame::onModeToggled(int id, bool checked) {
     if (!checked) return;
     m_mode = id;
     m_ghostCheck->setVisible(id == 0);
-    ui->noteLabel->setText(id == 1 ? tr("Single photo mode.")
-                                   : tr("Bracketing Mode.\r\nPlease select 3 or more photos with "
-                                        "different exposures."));
+    QString note = id == 1 ? tr("Single photo mode.")
+                           : tr("Bracketing Mode.\r\nPlease select 3 or more photos with "
+                                "different exposures.");
+    // The catalogue keeps the CR of the key; drawn in a right-to-left line it
+    // pushes the line's first letter out of the label.
+    note.remove(QLatin1Char('\r'));
+    ui->noteLabel->setText(note);
 }

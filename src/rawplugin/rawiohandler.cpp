@@ -1,6 +1,6 @@
 #include "rawiohandler.h"
 
-#include "isoboxes.h"
+#include "rawguards.h"
 #include "LxPixelBudget.h"
 #include "rawdatastream.h"
 
@@ -113,11 +113,11 @@ bool RawIOHandlerPrivate::load(QIODevice* device) {
     const qint64 position = device->pos();
     if (!device->seek(0)) return false;
     buffer = device->readAll();
-    // LibRaw cannot be cancelled, and some malformed box structures make it
+    // LibRaw cannot be cancelled, and some malformed structures make it
     // loop for good: such files never reach it.
-    const bool sound = isoBoxesSound(reinterpret_cast<const unsigned char*>(buffer.constData()),
-                                     size_t(buffer.size()));
-    if (!sound) qCDebug(lcRawPlugin) << "Malformed ISO base-media box structure";
+    const bool sound = rawStructureSound(reinterpret_cast<const unsigned char*>(buffer.constData()),
+                                         size_t(buffer.size()));
+    if (!sound) qCDebug(lcRawPlugin) << "Malformed file structure; not given to LibRaw";
     if (!buffer.isEmpty() && sound) {
         // data() detaches, so LibRaw gets memory no other QByteArray shares.
         stream = std::make_unique<RawDataStream>(buffer.data(), size_t(buffer.size()));

@@ -25,9 +25,15 @@ file(READ ${PREFIX}/share/applications/com.velmora.VelmoraHDR.desktop entry)
 if(NOT entry MATCHES "\nExec=velmora-hdr %F\n")
   message(FATAL_ERROR "the launcher does not pass the files on")
 endif()
-# The installed program runs without a display and names its help folder.
+# The installed program runs without a display and finds its help pages
+# in the installed data folder, not in the build tree.
 execute_process(COMMAND ${PREFIX}/bin/velmora-hdr --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Velmora HDR")
   message(FATAL_ERROR "installed velmora-hdr --version failed (${rc}): ${out}")
+endif()
+execute_process(COMMAND ${PREFIX}/bin/velmora-hdr --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+string(FIND "${out}" "Help pages: ${PREFIX}/share/velmora-hdr/help\n" at)
+if(NOT rc EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "installed velmora-hdr does not find its help pages: ${out}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <functional>
+#include <opencv2/imgcodecs.hpp>
 
 namespace {
 // Answers the next message box that opens with `button`, remembering its text.
@@ -83,6 +84,7 @@ private slots:
     void closePrompt();
     void realPhotoEndToEnd();
     void helpWithoutBrowser();
+    void radianceMapExport();
 };
 
 void TstMainWindow::initTestCase() {
@@ -134,7 +136,8 @@ void TstMainWindow::menusAreTranslatedAndComplete() {
     QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
     QCOMPARE(fileAction(w, 0)->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(fileAction(w, 2)->text(), QStringLiteral("Save"));
-    QCOMPARE(fileAction(w, 4)->menuRole(), QAction::QuitRole);
+    QCOMPARE(fileAction(w, 3)->text(), QString::fromUtf8("Export Radiance Map…"));
+    QCOMPARE(fileAction(w, 5)->menuRole(), QAction::QuitRole);
     const QList<QAction*> view = viewActions(w);
     QCOMPARE(view.size(), 4);
     QCOMPARE(view.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
@@ -336,6 +339,43 @@ void TstMainWindow::helpWithoutBrowser() {
     w.faq();
     QCOMPARE(ok.seen, 1);
     MainWindow::setUrlOpener(nullptr);
+}
+
+void TstMainWindow::radianceMapExport() {
+    const QString frob =
+        QStringLiteral(VELMORA_TESTDATA_DIR "/brackets/frobisher_tripod_3/IMG_%1.jpg");
+    if (!QFileInfo::exists(frob.arg(2600))) QSKIP("shared test data is not beside the clone");
+    MainWindow w;
+    w.show();
+    QAction* exportMap = fileAction(w, 3);
+    QVERIFY(!exportMap->isEnabled()); // import page
+
+    w.onHDRImageSelected({frob.arg(2600), frob.arg(2601), frob.arg(2602)});
+    QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
+    QVERIFY(exportMap->isEnabled());
+    const cv::Mat map = LxHDREngineController::globalInstance()->hdr;
+    QTemporaryDir dir;
+    g_savePath = dir.filePath(QStringLiteral("scene.exr"));
+    exportMap->trigger();
+    qputenv("OPENCV_IO_ENABLE_OPENEXR", "1");
+    const cv::Mat back =
+        cv::imread(QFile::encodeName(g_savePath).toStdString(), cv::IMREAD_UNCHANGED);
+    QCOMPARE(back.type(), CV_32FC3);
+    QCOMPARE(back.cols, map.cols);
+    QCOMPARE(back.rows, map.rows);
+    QCOMPARE(cv::norm(back, map, cv::NORM_INF), 0.0); // 32-bit float: exact
+    // The image export of the merge carries the reference frame's EXIF.
+    QVERIFY(w.adjustingFrame()->metadataSource.startsWith(frob.left(frob.size() - 8)));
+
+    w.adjustingFrame()->unsavedResult = false;
+    w.adjustingFrame()->startover();
+    QVERIFY(!exportMap->isEnabled());
+    // Single Photo Mode has no radiance map, even with an earlier one in memory.
+    w.onHDRImageSelected({frob.arg(2601)});
+    QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
+    QVERIFY(!exportMap->isEnabled());
+    w.adjustingFrame()->unsavedResult = false;
+    g_savePath.clear();
 }
 
 QTEST_MAIN(TstMainWindow)

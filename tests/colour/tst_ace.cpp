@@ -2,6 +2,7 @@
 
 #include "AceEffect.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 namespace {
 
@@ -233,9 +234,6 @@ private slots:
     }
 };
 
-int runAceTests(int argc, char** argv) {
-    TstAce t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstAce)
 
 #include "tst_ace.moc"

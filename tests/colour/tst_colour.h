@@ -7,14 +7,6 @@
 #include <cstring>
 #include <vector>
 
-int runWhiteBalanceTests(int argc, char** argv);
-int runAceTests(int argc, char** argv);
-int runPhotoFilterTests(int argc, char** argv);
-int runLensBlurTests(int argc, char** argv);
-int runCrossTableTests(int argc, char** argv);
-int runLomoEngineTests(int argc, char** argv);
-int runSimdTests(int argc, char** argv);
-
 // A B-G-R image whose rows carry `pad` extra bytes, plus guard bytes before
 // and after the buffer, so tests notice writes outside the pixels.
 struct TestImage {

@@ -3,6 +3,7 @@
 #include "CrossProcessTable.h"
 #include "PhotoFilters.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 namespace {
 
@@ -97,9 +98,6 @@ private slots:
     }
 };
 
-int runCrossTableTests(int argc, char** argv) {
-    TstCrossTable t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstCrossTable)
 
 #include "tst_crosstable.moc"

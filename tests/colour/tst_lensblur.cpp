@@ -2,6 +2,7 @@
 
 #include "PhotoFilters.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 namespace {
 
@@ -221,9 +222,6 @@ private slots:
     }
 };
 
-int runLensBlurTests(int argc, char** argv) {
-    TstLensBlur t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstLensBlur)
 
 #include "tst_lensblur.moc"

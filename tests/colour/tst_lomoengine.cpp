@@ -12,6 +12,7 @@
 #include "PhotoFilters.h"
 #include "WhiteBalance.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 using Mutator = std::function<void(LxLomoEngineParam&)>;
 Q_DECLARE_METATYPE(Mutator)
@@ -348,8 +349,8 @@ private slots:
         const TestImage before = img;
         LxLomoEngine engine(30, 20);
         engine.setEngineParam(everyStepOn(1));
-        QVERIFY(engine.runLomo(img.data(), width, height, pitch));
-        QVERIFY(engine.runLomo(nullptr, 30, 20, 92));
+        QVERIFY(!engine.runLomo(img.data(), width, height, pitch));
+        QVERIFY(!engine.runLomo(nullptr, 30, 20, 92));
         QVERIFY(img.samePixels(before));
         QVERIFY(img.guardsIntact());
     }
@@ -449,9 +450,6 @@ private slots:
     }
 };
 
-int runLomoEngineTests(int argc, char** argv) {
-    TstLomoEngine t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstLomoEngine)
 
 #include "tst_lomoengine.moc"

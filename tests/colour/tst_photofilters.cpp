@@ -2,6 +2,7 @@
 
 #include "PhotoFilters.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 class TstPhotoFilters : public QObject {
     Q_OBJECT
@@ -247,9 +248,6 @@ private slots:
     }
 };
 
-int runPhotoFilterTests(int argc, char** argv) {
-    TstPhotoFilters t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstPhotoFilters)
 
 #include "tst_photofilters.moc"

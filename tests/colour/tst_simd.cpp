@@ -2,6 +2,7 @@
 
 #include "ColourSimd.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 namespace {
 
@@ -88,9 +89,6 @@ private slots:
     }
 };
 
-int runSimdTests(int argc, char** argv) {
-    TstColourSimd t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstColourSimd)
 
 #include "tst_simd.moc"

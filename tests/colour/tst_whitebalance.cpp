@@ -3,6 +3,7 @@
 
 #include "WhiteBalance.h"
 #include "tst_colour.h"
+#include "velmoratestmain.h"
 
 namespace {
 
@@ -287,9 +288,6 @@ private slots:
     }
 };
 
-int runWhiteBalanceTests(int argc, char** argv) {
-    TstWhiteBalance t;
-    return QTest::qExec(&t, argc, argv);
-}
+VELMORA_TEST_MAIN(TstWhiteBalance)
 
 #include "tst_whitebalance.moc"

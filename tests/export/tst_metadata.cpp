@@ -202,6 +202,8 @@ void TstMetadata::captureInfo() {
     QVERIFY(a.time < b.time);
     QVERIFY(!a.exposure.isEmpty());
     QVERIFY(a.exposure != b.exposure);
+    QCOMPARE(a.shutterMs, qint64(125)); // 1/8 s
+    QCOMPARE(b.shutterMs, qint64(1000));
     const LxCaptureInfo none = LxMetadata::captureInfo(testData("photos/cactus_20MP_noexif.jpg"));
     QVERIFY(!none.time.isValid());
     QVERIFY(none.exposure.isEmpty());

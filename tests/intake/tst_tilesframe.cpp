@@ -142,7 +142,7 @@ void TstTilesFrame::startState() {
     QVERIFY(!m_page->findChild<QRadioButton*>(QStringLiteral("fotoButton"))->isChecked());
     QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("noteLabel"))->text(),
              QStringLiteral(
-                 "Bracketing Mode.\r\nPlease select 3 or more photos with different exposures."));
+                 "Bracketing Mode.\nPlease select 3 or more photos with different exposures."));
     QVERIFY(!m_next->isEnabled());
     QVERIFY(!m_remove->isEnabled());
     QCOMPARE(m_view->model()->rowCount(), 0);

@@ -312,25 +312,44 @@ void TstController::destroyingWaitsForRunningTask() {
     QVERIFY(emitted <= 1);
 }
 
+// A clean photo with seeded sensor-like noise added: the denoised result has
+// to come closer to the clean photo than the noisy one is.
 void TstController::denoiseLevelsDenoise() {
     if (!denoiserWorks())
         QSKIP("The denoise engine fails every call in this build; the chain keeps the image");
     if (photo.isNull()) QSKIP("Test photos not found under " VELMORA_TESTDATA_DIR "/photos");
+    QImage noisy = photo.copy();
+    quint32 s = 99;
+    for (int y = 0; y < noisy.height(); ++y) {
+        uchar* p = noisy.scanLine(y);
+        for (int x = 0; x < 3 * noisy.width(); ++x) {
+            // Sum of four uniform draws: roughly Gaussian, sigma about 18 levels.
+            int n = 0;
+            for (int k = 0; k < 4; ++k) {
+                s = s * 1664525u + 1013904223u;
+                n += int(s >> 27) - 16;
+            }
+            p[x] = uchar(qBound(0, p[x] + n, 255));
+        }
+    }
+    auto error = [&](const QImage& image) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        double sum = 0;
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < 3 * rgb.width(); ++x) {
+                const int d = rgb.constScanLine(y)[x] - photo.constScanLine(y)[x];
+                sum += d * d;
+            }
+        return sum / (3.0 * rgb.width() * rgb.height());
+    };
     LxEffect e;
     e.denoiseParam.luminanceLevel = 60;
     e.denoiseParam.chrominanceLevel = 60;
-    const QImage denoised = runOnce(photo, e, LX_CHANGE_COLOUR);
-    QVERIFY(maxDifference(denoised, photo) > 8);
-    // A smoothed photo: fewer sharp steps between neighbouring pixels.
-    auto roughness = [](const QImage& image) {
-        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-        qint64 sum = 0;
-        for (int y = 0; y < rgb.height(); ++y)
-            for (int x = 3; x < 3 * rgb.width(); ++x)
-                sum += std::abs(rgb.constScanLine(y)[x] - rgb.constScanLine(y)[x - 3]);
-        return sum;
-    };
-    QVERIFY(roughness(denoised) < roughness(photo));
+    const QImage denoised = runOnce(noisy, e, LX_CHANGE_COLOUR);
+    QVERIFY2(error(denoised) < 0.7 * error(noisy),
+             qPrintable(QString("mean squared error %1 after, %2 before")
+                            .arg(error(denoised))
+                            .arg(error(noisy))));
 }
 
 void TstController::realPhotoThroughEveryPreset_data() {

@@ -57,6 +57,8 @@ private slots:
     void masksOfHalfBlackHalfWhite();
     void zeroAmountsCopyExactly();
     void fullStrengthCurve();
+    void curveFollowsPerPixelFormula_data();
+    void curveFollowsPerPixelFormula();
     void extremeAmounts_data();
     void extremeAmounts();
     void fastPowBoundsHugeExponents();
@@ -68,6 +70,8 @@ private slots:
     void everySwitchWritesIntoCallerMemory_data();
     void everySwitchWritesIntoCallerMemory();
     void operatorsMayWorkInPlace();
+    void claheOfTheSourceMatchesOperator();
+    void switchesRunInOrder();
 };
 
 void TstCVEngine::masksOfHalfBlackHalfWhite() {
@@ -127,6 +131,54 @@ void TstCVEngine::fullStrengthCurve() {
         for (int x = 0; x < image.cols; ++x)
             for (int c = 0; c < 3; ++c)
                 QVERIFY(out.at<cv::Vec3b>(y, x)[c] + 1 >= image.at<cv::Vec3b>(y, x)[c]);
+}
+
+void TstCVEngine::curveFollowsPerPixelFormula_data() {
+    QTest::addColumn<bool>("highlight");
+    QTest::addColumn<int>("amount");
+    for (int amount : {-60, -30, 10, 30, 60, 100}) {
+        QTest::addRow("highlight %d", amount) << true << amount;
+        QTest::addRow("shadow %d", amount) << false << amount;
+    }
+}
+
+// Outside the masks the engine takes the strength in steps of weight / mean;
+// the reference evaluates the curve for every pixel's own weight. At these
+// amounts a step moves a value by well under a level, so one level is allowed
+// for the rounding at the table's edges.
+void TstCVEngine::curveFollowsPerPixelFormula() {
+    QFETCH(bool, highlight);
+    QFETCH(int, amount);
+    cv::Mat image = photoLike(160, 120, 9);
+    LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
+    LxCVEngine engine;
+    engine.setImage(&wrapped);
+    cv::Mat out;
+    if (highlight)
+        engine.highlight(image, out, amount);
+    else
+        engine.shadow(image, out, amount);
+    const cv::Mat& mask = highlight ? engine.highlightMask : engine.shadowMask;
+    const cv::Mat& weight = highlight ? engine.highlightWeight : engine.shadowWeight;
+    const double mean = (highlight ? engine.highlightMean : engine.shadowMean)[0];
+    const float t = float(amount) / 100.0f * 0.25f;
+    const float fullGamma = 4 * t + 1;
+    int worst = 0;
+    for (int y = 0; y < image.rows; ++y)
+        for (int x = 0; x < image.cols; ++x) {
+            const bool inside = mask.at<uchar>(y, x) == 255;
+            const double w = weight.at<float>(y, x);
+            const float gamma = inside ? fullGamma : float(w * ((fullGamma - 1.0) / mean) + 1);
+            const float offset = inside ? t : float(w * (1 / mean) * t);
+            for (int c = 0; c < 3; ++c) {
+                const double v = double(float(image.at<cv::Vec3b>(y, x)[c]) / 255.0f);
+                float r = float(LxCVEngine::fastPow(v, 1.0 / gamma) * (1.0 / (1.0 - offset)));
+                r = std::min(1.0f, std::max(0.0f, r));
+                const int expected = int(std::floor(r * 255.0f));
+                worst = std::max(worst, std::abs(out.at<cv::Vec3b>(y, x)[c] - expected));
+            }
+        }
+    QVERIFY2(worst <= 1, qPrintable(QString("off by %1 levels").arg(worst)));
 }
 
 void TstCVEngine::extremeAmounts_data() {
@@ -332,7 +384,7 @@ void TstCVEngine::operatorsMayWorkInPlace() {
     const cv::Mat image = photoLike(48, 32, 11);
     using Op = std::function<void(const cv::Mat&, cv::Mat&)>;
     const Op ops[] = {
-        LxCVEngine::LCC,
+        [](const cv::Mat& s, cv::Mat& d) { LxCVEngine::LCC(s, d); },
         [](const cv::Mat& s, cv::Mat& d) { LxCVEngine::clahe(s, d, 2, cv::Size(8, 8)); },
         LxCVEngine::equalizer, LxCVEngine::colorEqualization};
     for (const Op& op : ops) {
@@ -343,6 +395,53 @@ void TstCVEngine::operatorsMayWorkInPlace() {
         QCOMPARE(inPlace.data, before);
         QVERIFY(same(apart, inPlace));
     }
+}
+
+// CLAHE straight on the photo reuses its Lab image between runs; the
+// result must not depend on that, whatever the clip limit or the steps after.
+void TstCVEngine::claheOfTheSourceMatchesOperator() {
+    cv::Mat image = photoLike(96, 64, 13);
+    const cv::Mat original = image.clone();
+    LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
+    LxCVEngine engine;
+    engine.setImage(&wrapped);
+    for (double clip : {1.0, 7.0, 3.0}) {
+        LxCVParameters p;
+        p.contrastEnhance = true;
+        p.colorEnhance = clip > 5;
+        p.clipLimit = clip;
+        engine.setEngineParam(p);
+        Buffer out(image.size());
+        engine.runEngine(engine.sourceImage, out.mat);
+        cv::Mat expected;
+        LxCVEngine::clahe(original, expected, clip, cv::Size(8, 8));
+        if (p.colorEnhance) LxCVEngine::equalizer(expected, expected);
+        QVERIFY(same(out.mat, expected));
+    }
+    QVERIFY(same(image, original)); // the source itself is never written
+}
+
+void TstCVEngine::switchesRunInOrder() {
+    cv::Mat image = photoLike(64, 48, 21);
+    LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
+    LxCVEngine engine;
+    engine.setImage(&wrapped);
+    Buffer out(image.size());
+    engine.runEngine(image, out.mat); // nothing switched on: a copy
+    QVERIFY(same(out.mat, image));
+
+    LxCVParameters p;
+    p.colorCorrection = p.contrastEnhance = p.colorEnhance = p.colorEqualize = true;
+    p.clipLimit = 2;
+    engine.setEngineParam(p);
+    engine.runEngine(engine.sourceImage, out.mat);
+    cv::Mat expected;
+    LxCVEngine::LCC(image, expected);
+    LxCVEngine::clahe(expected, expected, 2, cv::Size(8, 8));
+    LxCVEngine::equalizer(expected, expected);
+    LxCVEngine::colorEqualization(expected, expected);
+    QVERIFY(same(out.mat, expected));
+    QCOMPARE(out.mat.data, out.bytes.data());
 }
 
 QTEST_APPLESS_MAIN(TstCVEngine)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <vector>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -22,6 +23,31 @@ constexpr double kPowBias = 1072632447.0;
 // Cap of the curve exponent 1 / gamma; gamma reaches 0 at amount -100.
 constexpr double kMaxExponent = 1e6;
 
+// The highlight and shadow curves take their strength in steps: a step plane
+// holds kInsideStep inside the mask and the step of r = weight / mean
+// (0 <= r < 1) elsewhere. Evaluating x^(1/gamma) three times per pixel would
+// cost several times the rest of a highlight drag; one of the 255 steps moves
+// gamma by at most 1/255, under a level at everyday amounts and well inside
+// the 4 % of the power approximation itself.
+constexpr int kInsideStep = 255;
+
+cv::Mat curveSteps(const cv::Mat& mask, const cv::Mat& weight, double mean) {
+    cv::Mat steps(mask.size(), CV_8UC1);
+    const double perWeight = mean > 0.0 ? kInsideStep / mean : 0.0;
+    cv::parallel_for_(cv::Range(0, mask.rows), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar* k = mask.ptr<uchar>(y);
+            const float* w = weight.ptr<float>(y);
+            uchar* s = steps.ptr<uchar>(y);
+            // Outside the mask weight < mean; the bound only guards rounding.
+            for (int x = 0; x < mask.cols; ++x)
+                s[x] = k[x] == 255 ? uchar(kInsideStep)
+                                   : uchar(std::min(w[x] * perWeight, kInsideStep - 1.0));
+        }
+    });
+    return steps;
+}
+
 // Gives dst src's geometry (a no-op for the caller's matching buffers).
 void matchGeometry(const cv::Mat& src, cv::Mat& dst) {
     dst.create(src.size(), src.type());
@@ -32,7 +58,7 @@ void matchGeometry(const cv::Mat& src, cv::Mat& dst) {
 void copyInto(const cv::Mat& result, cv::Mat& dst) {
     uchar* const before = dst.data;
     result.copyTo(dst);
-    CV_Assert(dst.data == before);
+    CV_Assert(before == nullptr || dst.data == before);
 }
 
 // One 256-bin histogram over every channel byte of an 8-bit image.
@@ -78,15 +104,89 @@ uchar clampByte(int v) {
     return uchar(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-// One channel byte through the curve: x^(1/gamma) scaled by 1 / (1 - offset).
-uchar curveByte(double x, double exponent, double scale) {
-    float v = float(LxCVEngine::fastPow(x, exponent) * scale);
-    v = std::min(1.0f, std::max(0.0f, v));
-    return uchar(std::floor(v * 255.0f));
-}
+// v / 255 in single precision, widened: the curve's input per byte value.
+struct CurveInputs {
+    double x[256];
+    CurveInputs() {
+        for (int v = 0; v < 256; ++v)
+            x[v] = double(float(v) / 255.0f);
+    }
+};
+const CurveInputs curveInputs;
 
 double curveExponent(float gamma) {
     return gamma > 1.0 / kMaxExponent ? 1.0 / double(gamma) : kMaxExponent;
+}
+
+// One channel byte through the curve: x^(1/gamma) scaled by 1 / (1 - offset),
+// limited to 0..1; the truncation is the floor as the value is not negative.
+uchar curveByte(uchar value, double exponent, double scale) {
+    float v = float(LxCVEngine::fastPow(curveInputs.x[value], exponent) * scale);
+    v = std::min(1.0f, std::max(0.0f, v));
+    return uchar(v * 255.0f);
+}
+
+// A highlight or shadow curve prepared for one amount: one byte table per
+// strength step of the engine's step plane (see curveSteps).
+struct Curve {
+    const cv::Mat* steps = nullptr;
+    std::vector<uchar> tables; // 256 steps by 256 values
+
+    const uchar* table(int step) const { return &tables[size_t(step) * 256]; }
+
+    // False when the curve changes nothing (amount 0, or no masks for this size).
+    bool prepare(int amount, const cv::Mat& stepPlane, cv::Size size) {
+        amount = std::clamp(amount, -100, 100);
+        if (amount == 0 || stepPlane.size() != size) return false;
+        steps = &stepPlane;
+        tables.resize(256 * 256);
+        const float t = float(amount) / 100.0f * 0.25f;
+        const float fullGamma = 4.0f * t + 1.0f;
+        for (int step = 0; step < 256; ++step) {
+            // Outside the mask gamma = r (Gamma - 1) + 1 and offset = r t with
+            // r = weight / mean; inside (the last step) r is 1.
+            const bool inside = step == kInsideStep;
+            const double r = (step + 0.5) / kInsideStep;
+            const float gamma = inside ? fullGamma : float(r * (double(fullGamma) - 1.0) + 1.0);
+            const float offset = inside ? t : float(r * t);
+            const double exponent = curveExponent(gamma);
+            const double scale = 1.0 / (1.0 - double(offset));
+            for (int v = 0; v < 256; ++v)
+                tables[size_t(step) * 256 + v] = curveByte(uchar(v), exponent, scale);
+        }
+        return true;
+    }
+};
+
+// Writes src through the curves, in order, into dst; one pass gives the same
+// bytes as one pass per curve. src may be dst.
+template <int Count>
+void curveRows(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const uchar* p = src.ptr<uchar>(y);
+        uchar* d = dst.ptr<uchar>(y);
+        const uchar* first = curves[0].steps->ptr<uchar>(y);
+        const uchar* second = curves[Count - 1].steps->ptr<uchar>(y);
+        for (int x = 0; x < src.cols; ++x, p += 3, d += 3) {
+            const uchar* a = curves[0].table(first[x]);
+            uchar b = a[p[0]], g = a[p[1]], r = a[p[2]];
+            if (Count > 1) {
+                const uchar* c = curves[1].table(second[x]);
+                b = c[b], g = c[g], r = c[r];
+            }
+            d[0] = b, d[1] = g, d[2] = r;
+        }
+    }
+}
+
+void applyCurves(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int count) {
+    matchGeometry(src, dst);
+    cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range& range) {
+        if (count > 1)
+            curveRows<2>(src, dst, curves, range.start, range.end);
+        else
+            curveRows<1>(src, dst, curves, range.start, range.end);
+    });
 }
 
 } // namespace
@@ -102,6 +202,9 @@ void LxCVEngine::setImage(LxBGRData* image) {
 
 void LxCVEngine::calcMask() {
     highlightMask = highlightWeight = shadowMask = shadowWeight = cv::Mat();
+    highlightSteps = shadowSteps = cv::Mat();
+    sourceLab = sourceLightness = cv::Mat();
+    scratch = LxCVScratch();
     highlightMean = shadowMean = cv::Scalar();
     if (sourceImage.empty()) return;
     const cv::Mat& src = sourceImage;
@@ -123,50 +226,92 @@ void LxCVEngine::calcMask() {
     shadowMean = cv::mean(shadowWeight);
     cv::compare(highlightWeight, highlightMean[0], highlightMask, cv::CMP_GE);
     cv::compare(shadowWeight, shadowMean[0], shadowMask, cv::CMP_GE);
+    highlightSteps = curveSteps(highlightMask, highlightWeight, highlightMean[0]);
+    shadowSteps = curveSteps(shadowMask, shadowWeight, shadowMean[0]);
 }
 
 void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
-    if (src.data != dst.data) copyInto(src, dst);
-    if (dst.empty()) return;
-    if (params.colorCorrection) LCC(dst, dst);
-    if (params.contrastEnhance) clahe(dst, dst, params.clipLimit, cv::Size(8, 8));
-    if (params.colorEnhance) equalizer(dst, dst);
-    if (params.colorEqualize) colorEqualization(dst, dst);
+    if (src.empty()) return;
+    CV_Assert(src.type() == CV_8UC3);
+    matchGeometry(src, dst);
+    // The first step reads src and writes dst, the rest work on dst, so no
+    // step pays for a copy of the photo first.
+    const cv::Mat* in = &src;
+    if (params.colorCorrection) {
+        LCC(*in, dst, &scratch);
+        in = &dst;
+    }
+    if (params.contrastEnhance) {
+        if (in == &src && src.data == sourceImage.data)
+            claheOfSource(dst);
+        else
+            clahe(*in, dst, params.clipLimit, cv::Size(8, 8), &scratch);
+        in = &dst;
+    }
+    if (params.colorEnhance) {
+        equalizer(*in, dst);
+        in = &dst;
+    }
+    if (params.colorEqualize) {
+        colorEqualization(*in, dst);
+        in = &dst;
+    }
     // The photo filters read their source after writing parts of the output,
     // so they run into a temporary.
     cv::Mat filtered;
     if (params.detailEnhance) {
-        cv::detailEnhance(dst, filtered, 100, 0.1f);
+        cv::detailEnhance(*in, filtered, 100, 0.1f);
         copyInto(filtered, dst);
+        in = &dst;
     }
     if (params.edgePreserve) {
-        cv::edgePreservingFilter(dst, filtered, cv::RECURS_FILTER, 60, 0.4f);
+        cv::edgePreservingFilter(*in, filtered, cv::RECURS_FILTER, 60, 0.4f);
         copyInto(filtered, dst);
+        in = &dst;
     }
     if (params.colorDenoise) {
-        cv::fastNlMeansDenoisingColored(dst, filtered, 5, 3, 7, 21);
+        cv::fastNlMeansDenoisingColored(*in, filtered, 5, 3, 7, 21);
         copyInto(filtered, dst);
+        in = &dst;
     }
-    if (params.grain) grainy(dst, dst, 25);
+    if (params.grain) {
+        grainy(*in, dst, 25);
+        in = &dst;
+    }
+    if (in == &src && src.data != dst.data) copyInto(src, dst);
 }
 
 void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {
-    if (src.data != dst.data) copyInto(src, dst);
-    if (params.highlight != 0) highlight(dst, dst, params.highlight);
-    if (params.shadow != 0) shadow(dst, dst, params.shadow);
+    CV_Assert(src.type() == CV_8UC3);
+    // Shadow applies to the result of highlight, pixel by pixel.
+    Curve curves[2];
+    int count = 0;
+    if (curves[count].prepare(params.highlight, highlightSteps, src.size())) ++count;
+    if (curves[count].prepare(params.shadow, shadowSteps, src.size())) ++count;
+    if (count == 0) {
+        if (src.data != dst.data) copyInto(src, dst);
+        return;
+    }
+    uchar* const before = dst.data;
+    applyCurves(src, dst, curves, count);
+    CV_Assert(before == nullptr || dst.data == before);
 }
 
-void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst) {
+void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch) {
     CV_Assert(src.type() == CV_8UC3);
+    LxCVScratch local;
+    cv::Mat& mask = (scratch ? *scratch : local).mask;
     // Inverted intensity (blue plus twice green; red is left out), blurred
     // into a neighbourhood brightness.
-    cv::Mat mask(src.size(), CV_8UC1);
-    for (int y = 0; y < src.rows; ++y) {
-        const uchar* p = src.ptr<uchar>(y);
-        uchar* m = mask.ptr<uchar>(y);
-        for (int x = 0; x < src.cols; ++x, p += 3)
-            m[x] = uchar(255 - (p[0] + 2 * p[1]) / 3);
-    }
+    mask.create(src.size(), CV_8UC1);
+    cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar* p = src.ptr<uchar>(y);
+            uchar* m = mask.ptr<uchar>(y);
+            for (int x = 0; x < src.cols; ++x, p += 3)
+                m[x] = uchar(255 - (p[0] + 2 * p[1]) / 3);
+        }
+    });
     cv::GaussianBlur(mask, mask, cv::Size(41, 41), 4.0, 0);
     // out = (v / 255)^e * 255 with e = 2^((128 - M) / 128): one table row per mask value.
     std::vector<uchar> table(256 * 256);
@@ -191,21 +336,35 @@ void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst) {
     });
 }
 
-void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize) {
+void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize,
+                       LxCVScratch* scratch) {
     CV_Assert(src.type() == CV_8UC3);
-    cv::Mat lab;
-    cv::cvtColor(src, lab, cv::COLOR_BGR2Lab);
-    std::vector<cv::Mat> planes;
-    cv::split(lab, planes);
+    LxCVScratch local;
+    LxCVScratch& s = scratch ? *scratch : local;
+    cv::cvtColor(src, s.lab, cv::COLOR_BGR2Lab);
+    cv::extractChannel(s.lab, s.lightness, 0);
     cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(clipLimit, tileGridSize);
     equaliser->setClipLimit(clipLimit);
-    cv::Mat lightness;
-    equaliser->apply(planes[0], lightness);
-    planes[0] = lightness;
-    cv::merge(planes, lab);
+    equaliser->apply(s.lightness, s.equalised);
+    cv::insertChannel(s.equalised, s.lab, 0);
     matchGeometry(src, dst);
     uchar* const before = dst.data;
-    cv::cvtColor(lab, dst, cv::COLOR_Lab2BGR);
+    cv::cvtColor(s.lab, dst, cv::COLOR_Lab2BGR);
+    CV_Assert(dst.data == before);
+}
+
+void LxCVEngine::claheOfSource(cv::Mat& dst) {
+    if (sourceLightness.empty()) {
+        cv::cvtColor(sourceImage, sourceLab, cv::COLOR_BGR2Lab);
+        cv::extractChannel(sourceLab, sourceLightness, 0);
+    }
+    cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(params.clipLimit, cv::Size(8, 8));
+    equaliser->setClipLimit(params.clipLimit);
+    equaliser->apply(sourceLightness, scratch.equalised);
+    cv::insertChannel(scratch.equalised, sourceLab, 0);
+    matchGeometry(sourceImage, dst);
+    uchar* const before = dst.data;
+    cv::cvtColor(sourceLab, dst, cv::COLOR_Lab2BGR);
     CV_Assert(dst.data == before);
 }
 
@@ -248,17 +407,18 @@ void LxCVEngine::grainy(const cv::Mat& src, cv::Mat& dst, int amount) {
         for (int y = range.start; y < range.end; ++y) {
             uchar* p = dst.ptr<uchar>(y);
             for (int x = 0; x < rowBytes; ++x)
-                p[x] = clampByte(p[x] + int(random.next() % span) - g);
+                // r * span / 2^32: uniform in 0 .. span - 1 like r mod span, without a division.
+                p[x] = clampByte(p[x] + int((uint64_t(random.next()) * span) >> 32) - g);
         }
     });
 }
 
 void LxCVEngine::highlight(const cv::Mat& src, cv::Mat& dst, int amount) const {
-    applyCurve(src, dst, amount, highlightMask, highlightWeight, highlightMean[0]);
+    applyCurve(src, dst, amount, highlightSteps);
 }
 
 void LxCVEngine::shadow(const cv::Mat& src, cv::Mat& dst, int amount) const {
-    applyCurve(src, dst, amount, shadowMask, shadowWeight, shadowMean[0]);
+    applyCurve(src, dst, amount, shadowSteps);
 }
 
 double LxCVEngine::fastPow(double x, double e) {
@@ -274,47 +434,12 @@ double LxCVEngine::fastPow(double x, double e) {
     return result;
 }
 
-void LxCVEngine::applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& mask,
-                            const cv::Mat& weight, double mean) const {
+void LxCVEngine::applyCurve(const cv::Mat& src, cv::Mat& dst, int amount,
+                            const cv::Mat& steps) const {
     CV_Assert(src.type() == CV_8UC3);
-    if (src.data != dst.data) copyInto(src, dst);
-    amount = std::clamp(amount, -100, 100);
-    if (amount == 0 || mask.size() != src.size()) return;
-    // t is the offset and 4t + 1 the exponent divisor at full strength (inside
-    // the mask); outside it both grow with weight / mean.
-    const float t = float(amount) / 100.0f * 0.25f;
-    const float fullGamma = 4.0f * t + 1.0f;
-    const double invMean = mean > 0.0 ? 1.0 / mean : 0.0;
-    const double gammaSlope = (double(fullGamma) - 1.0) * invMean;
-    double xs[256];
-    for (int v = 0; v < 256; ++v)
-        xs[v] = double(float(v) / 255.0f);
-    uchar inside[256];
-    const double insideExponent = curveExponent(fullGamma);
-    const double insideScale = 1.0 / (1.0 - double(t));
-    for (int v = 0; v < 256; ++v)
-        inside[v] = curveByte(xs[v], insideExponent, insideScale);
-
-    cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range& range) {
-        for (int y = range.start; y < range.end; ++y) {
-            const uchar* k = mask.ptr<uchar>(y);
-            const float* w = weight.ptr<float>(y);
-            uchar* d = dst.ptr<uchar>(y);
-            for (int x = 0; x < src.cols; ++x, d += 3) {
-                if (k[x] == 255) {
-                    d[0] = inside[d[0]];
-                    d[1] = inside[d[1]];
-                    d[2] = inside[d[2]];
-                    continue;
-                }
-                const float gamma = float(w[x] * gammaSlope + 1.0);
-                const float offset = float(w[x] * invMean * t);
-                const double exponent = curveExponent(gamma);
-                const double scale = 1.0 / (1.0 - double(offset));
-                d[0] = curveByte(xs[d[0]], exponent, scale);
-                d[1] = curveByte(xs[d[1]], exponent, scale);
-                d[2] = curveByte(xs[d[2]], exponent, scale);
-            }
-        }
-    });
+    Curve curve;
+    if (curve.prepare(amount, steps, src.size()))
+        applyCurves(src, dst, &curve, 1);
+    else if (src.data != dst.data)
+        copyInto(src, dst);
 }

@@ -10,6 +10,15 @@
 // grain, and the highlight and shadow curves weighted by brightness masks of
 // the source photo. Every step leaves its result in the memory of the dst
 // matrix the caller passes, so the caller's buffers receive it.
+// Working planes of the tone operators, kept between runs: a fresh 12 MP
+// temporary is faulted in page by page, which costs more than CLAHE itself.
+struct LxCVScratch {
+    cv::Mat lab;       // CV_8UC3
+    cv::Mat lightness; // CV_8UC1
+    cv::Mat equalised; // CV_8UC1
+    cv::Mat mask;      // CV_8UC1
+};
+
 class LxCVEngine {
 public:
     LxCVEngine() = default;
@@ -33,9 +42,11 @@ public:
     // an exact copy when both amounts are 0. Sizes as for runEngine.
     void runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst);
 
-    // The operators; src and dst may be the same matrix.
-    static void LCC(const cv::Mat& src, cv::Mat& dst);
-    static void clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize);
+    // The operators; src and dst may be the same matrix. LCC and clahe keep
+    // their planes in scratch when one is given.
+    static void LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch = nullptr);
+    static void clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize,
+                      LxCVScratch* scratch = nullptr);
     static void equalizer(const cv::Mat& src, cv::Mat& dst);
     static void colorEqualization(const cv::Mat& src, cv::Mat& dst);
     // Adds uniform noise in -g .. g-1 per channel, g = amount clamped to 0..50.
@@ -57,8 +68,18 @@ public:
     cv::Scalar shadowMean;
 
 private:
-    void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& mask,
-                    const cv::Mat& weight, double mean) const;
+    void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& steps) const;
+
+    // Curve strength per pixel in 255 steps of weight / mean, 255 inside the mask.
+    cv::Mat highlightSteps;
+    cv::Mat shadowSteps;
+
+    // CLAHE of the source itself (no colour correction before it): the Lab
+    // image and its lightness are the same every run, so they are kept.
+    void claheOfSource(cv::Mat& dst);
 
     LxCVParameters params;
+    LxCVScratch scratch;
+    cv::Mat sourceLab;       // Lab of sourceImage; its L channel is overwritten per run
+    cv::Mat sourceLightness; // L of sourceImage
 };

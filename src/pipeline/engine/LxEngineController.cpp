@@ -3,7 +3,9 @@
 #include <QMutexLocker>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <vector>
 #include <opencv2/imgproc.hpp>
 
 #include "LxCVEngine.h"
@@ -31,11 +33,77 @@ void freePlanes(LxOffscreen& off) {
     off = LxOffscreen();
 }
 
-// Copies rows of equal width between buffers whose pitches may differ.
-void copyRows(const LxBGRData& from, LxBGRData& to) {
-    const size_t rowBytes = size_t(from.width) * 3;
-    for (int y = 0; y < from.height; ++y)
-        std::memcpy(to.data + size_t(y) * to.pitch, from.data + size_t(y) * from.pitch, rowBytes);
+} // namespace
+
+// Pixel blocks of result images, recycled between runs. A slider drag makes
+// one full-size image per run; a fresh block is faulted in page by page,
+// which costs more than the colour stage itself. Images hand their block
+// back when the last copy of them goes, on whatever thread that is; blocks
+// outlive the controller through the images that hold them.
+class LxResultBlocks {
+public:
+    explicit LxResultBlocks(size_t blockBytes) : bytes(blockBytes) {}
+    ~LxResultBlocks() {
+        for (uint8_t* block : spare)
+            std::free(block);
+    }
+
+    uint8_t* take() {
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            if (!spare.empty()) {
+                uint8_t* block = spare.back();
+                spare.pop_back();
+                return block;
+            }
+        }
+        return static_cast<uint8_t*>(std::malloc(bytes));
+    }
+    void give(uint8_t* block) {
+        std::lock_guard<std::mutex> guard(mutex);
+        // The image on screen and the one being made: two blocks cover a drag.
+        if (open && spare.size() < 2)
+            spare.push_back(block);
+        else
+            std::free(block);
+    }
+    // The controller is gone: blocks handed back from now on are freed.
+    void close() {
+        std::lock_guard<std::mutex> guard(mutex);
+        open = false;
+        for (uint8_t* block : spare)
+            std::free(block);
+        spare.clear();
+    }
+
+private:
+    const size_t bytes;
+    std::mutex mutex;
+    std::vector<uint8_t*> spare;
+    bool open = true;
+};
+
+namespace {
+
+struct BlockTicket {
+    std::shared_ptr<LxResultBlocks> blocks;
+    uint8_t* block;
+};
+
+void returnBlock(void* info) {
+    auto* ticket = static_cast<BlockTicket*>(info);
+    ticket->blocks->give(ticket->block);
+    delete ticket;
+}
+
+// Copies a whole buffer into another of the same geometry, in row bands on
+// the worker threads.
+void copyParallel(const LxBGRData& from, LxBGRData& to) {
+    cv::parallel_for_(cv::Range(0, from.height), [&](const cv::Range& rows) {
+        const size_t offset = size_t(rows.start) * from.pitch;
+        std::memcpy(to.data + offset, from.data + offset,
+                    size_t(rows.end - rows.start) * from.pitch);
+    });
 }
 
 } // namespace
@@ -52,6 +120,16 @@ LxEngineController::~LxEngineController() {
     adjustingPool.waitForDone();
     releaseEngine();
     releaseInternalData();
+}
+
+QImage LxEngineController::newResultImage() {
+    uint8_t* block = resultBlocks ? resultBlocks->take() : nullptr;
+    if (!block) return QImage();
+    auto* ticket = new BlockTicket{resultBlocks, block};
+    QImage image(block, source->width, source->height, source->pitch, QImage::Format_BGR888,
+                 returnBlock, ticket);
+    if (image.isNull()) returnBlock(ticket); // an image that failed never calls it
+    return image;
 }
 
 void LxEngineController::convertData(const QImage& image) {
@@ -76,6 +154,7 @@ void LxEngineController::convertData(const QImage& image) {
         releaseInternalData();
         return;
     }
+    resultBlocks = std::make_shared<LxResultBlocks>(size_t(source->pitch) * source->height);
     // Packed 4:2:2 needs whole pixel pairs; an odd-width image skips the denoiser.
     if (source->width % 2 == 0) {
         yuvIn.pixelFormat = LX_PIXFMT_YUYV;
@@ -91,7 +170,15 @@ void LxEngineController::createEngines(const QImage& image) {
     lomoEngine = std::make_unique<LxLomoEngine>(image.width(), image.height());
     denoiseEngine = std::make_unique<LxDenoiseEngine>();
     cvEngine = std::make_unique<LxCVEngine>();
-    cvEngine->setImage(source.get());
+    try {
+        cvEngine->setImage(source.get());
+    } catch (const cv::Exception&) {
+        // No memory for the masks: a controller without an image, whose runs
+        // return a null image, rather than an exception in the caller's face.
+        releaseInternalData();
+    } catch (const std::bad_alloc&) {
+        releaseInternalData();
+    }
 }
 
 void LxEngineController::setLomoEngineParam(const LxLomoEngineParam& param) {
@@ -116,23 +203,15 @@ QImage LxEngineController::runEngine() {
         return QImage();
     if (!runToneStage()) return QImage();
 
-    // The result image is the chain's output buffer, so no extra copy is made;
-    // the cached buffers are never touched by the later stages.
-    QImage result(working->width, working->height, QImage::Format_BGR888);
+    // The chain's output buffer becomes the result image, so no extra copy
+    // is made; the cached buffers are never touched by the later stages.
+    QImage result = newResultImage();
     if (result.isNull()) return QImage();
-    LxBGRData out(result.bits(), result.width(), result.height(), int(result.bytesPerLine()));
-    std::unique_ptr<LxBGRData> packed;
-    if (out.pitch != working->pitch) {
-        packed.reset(working->clone());
-        if (!packed) return QImage();
-    } else {
-        std::memcpy(out.data, working->data, size_t(working->pitch) * working->height);
-    }
-    LxBGRData& target = packed ? *packed : out;
-    runDenoiseStage(target);
+    LxBGRData out(result.bits(), working->width, working->height, working->pitch);
+    copyParallel(*working, out);
+    runDenoiseStage(out);
     lomoEngine->setEngineParam(lomoParam);
-    lomoEngine->runLomo(target.data, target.width, target.height, target.pitch);
-    if (packed) copyRows(*packed, out);
+    lomoEngine->runLomo(out.data, out.width, out.height, out.pitch);
     return result;
 }
 
@@ -192,6 +271,8 @@ void LxEngineController::releaseInternalData() {
     working.reset();
     freePlanes(yuvIn);
     freePlanes(yuvOut);
+    if (resultBlocks) resultBlocks->close();
+    resultBlocks.reset();
 }
 
 void LxEngineController::releaseEngine() {

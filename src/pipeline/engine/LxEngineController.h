@@ -14,6 +14,7 @@
 class LxCVEngine;
 class LxDenoiseEngine;
 class LxLomoEngine;
+class LxResultBlocks;
 
 // Produces every edited image of one loaded photo: keeps the photo in B-G-R
 // buffers, owns the tone, colour and denoise engines, takes the three
@@ -87,6 +88,9 @@ private:
     bool runToneStage();
     void runDenoiseStage(LxBGRData& out);
 
+    QImage newResultImage();
+
+    std::shared_ptr<LxResultBlocks> resultBlocks;
     QThreadPool adjustingPool;
 };
 

@@ -20,6 +20,8 @@ bool sliderHandleHit(const QSlider* slider, const QPoint& pos) {
 
 int sliderValueAt(const QSlider* slider, int x) {
     const int w = qMax(1, slider->width());
+    // A right-to-left slider runs from its right end.
+    if (slider->isRightToLeft() != slider->invertedAppearance()) x = w - x;
     const double v =
         double(x) / w * (double(slider->maximum()) - slider->minimum()) + slider->minimum();
     return qBound(slider->minimum(), int(v), slider->maximum());

@@ -7,6 +7,9 @@
 BAImageViewerWidget::BAImageViewerWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    // A photo is not mirrored in a right-to-left interface: the original stays
+    // on the left and the scroll positions keep their sense.
+    setLayoutDirection(Qt::LeftToRight);
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(1);

@@ -49,9 +49,12 @@ void TstSliders::grooveClickJumpsOnce_data() {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<double>("fraction");
     QTest::addColumn<int>("expected");
-    QTest::newRow("25 % of 0..100") << 0 << 100 << 0.25 << 25;
-    QTest::newRow("75 % of -100..100") << -100 << 100 << 0.75 << 50;
-    QTest::newRow("temperature 2000..12000 at 10 %") << 2000 << 12000 << 0.1 << 3000;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("25 % of 0..100") << 0 << 100 << 0.25 << 25 << false;
+    QTest::newRow("75 % of -100..100") << -100 << 100 << 0.75 << 50 << false;
+    QTest::newRow("temperature 2000..12000 at 10 %") << 2000 << 12000 << 0.1 << 3000 << false;
+    // Mirrored: the minimum sits at the right end.
+    QTest::newRow("right to left, 25 % from the left") << 0 << 100 << 0.25 << 75 << true;
 }
 
 void TstSliders::grooveClickJumpsOnce() {
@@ -59,7 +62,9 @@ void TstSliders::grooveClickJumpsOnce() {
     QFETCH(int, maximum);
     QFETCH(double, fraction);
     QFETCH(int, expected);
+    QFETCH(bool, rightToLeft);
     QSliderWidget w;
+    w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     w.setPropertyName(QStringLiteral("P"));
     w.setMinMaxValue(minimum, maximum);
     w.setValue(maximum);

@@ -2,9 +2,10 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtPlugin>
+#include <QtEndian>
 #include <QtTest>
 
-#include "isoboxes.h"
+#include "rawguards.h"
 #include "rawiohandler.h"
 #include "velmoratestdata.h"
 
@@ -36,16 +37,17 @@ QByteArray ftyp() {
 
 // LibRaw 0.20 walks the boxes of a CR3 file without checking that each one
 // advances; malformed ones must never reach it.
-class TstIsoBoxes : public QObject {
+class TstRawGuards : public QObject {
     Q_OBJECT
 private slots:
     void structure_data();
     void structure();
     void damagedCr3Refused_data();
     void damagedCr3Refused();
+    void damagedPhaseOneRefused();
 };
 
-void TstIsoBoxes::structure_data() {
+void TstRawGuards::structure_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("sound");
     const QByteArray leaf = box("mvhd", QByteArray(12, '\0'));
@@ -87,7 +89,7 @@ void TstIsoBoxes::structure_data() {
         << false;
 }
 
-void TstIsoBoxes::structure() {
+void TstRawGuards::structure() {
     QFETCH(QByteArray, file);
     QFETCH(bool, sound);
     QCOMPARE(isoBoxesSound(reinterpret_cast<const unsigned char*>(file.constData()),
@@ -95,7 +97,7 @@ void TstIsoBoxes::structure() {
              sound);
 }
 
-void TstIsoBoxes::damagedCr3Refused_data() {
+void TstRawGuards::damagedCr3Refused_data() {
     QTest::addColumn<int>("hdlr");
     // The file holds four handler boxes of 0x21 bytes; the probe changed the
     // size of one to 0x01, which used to freeze the import page for good.
@@ -103,7 +105,7 @@ void TstIsoBoxes::damagedCr3Refused_data() {
         QTest::newRow(qPrintable(QStringLiteral("hdlr %1").arg(i))) << i;
 }
 
-void TstIsoBoxes::damagedCr3Refused() {
+void TstRawGuards::damagedCr3Refused() {
     QFETCH(int, hdlr);
     const QString source = velmoraTestData("raw/stripped/exiftool_CanonRaw.cr3");
     VELMORA_REQUIRE_TESTDATA(source);
@@ -134,5 +136,38 @@ void TstIsoBoxes::damagedCr3Refused() {
     QVERIFY(reader.read().isNull());
 }
 
-QTEST_GUILESS_MAIN(TstIsoBoxes)
-#include "tst_isoboxes.moc"
+void TstRawGuards::damagedPhaseOneRefused() {
+    // Found by fuzzing: a Phase One file whose directory lacks both the body
+    // serial (0x102) and the metadata offset (0x110) makes LibRaw read the
+    // metadata directory's entry count past the end of the file and loop
+    // 2^32 - 1 times while identifying it.
+    const QString source = velmoraTestData("raw/stripped/exiftool_PhaseOne.iiq");
+    VELMORA_REQUIRE_TESTDATA(source);
+    QByteArray bytes = velmoraTestDataBytes("raw/stripped/exiftool_PhaseOne.iiq");
+    {
+        QBuffer intact(&bytes);
+        QVERIFY(intact.open(QIODevice::ReadOnly));
+        QVERIFY(RawIOHandler::canRead(&intact));
+    }
+    const qsizetype base = bytes.indexOf("IIII");
+    QVERIFY(base >= 0 && base < 32);
+    const qsizetype directory = base + qFromLittleEndian<quint32>(bytes.constData() + base + 8);
+    const quint32 entries = qFromLittleEndian<quint32>(bytes.constData() + directory);
+    int renamed = 0;
+    for (quint32 i = 0; i < entries; ++i) {
+        char* tag = bytes.data() + directory + 8 + 16 * i;
+        const quint32 id = qFromLittleEndian<quint32>(tag);
+        if (id == 0x102 || id == 0x110) {
+            qToLittleEndian<quint32>(0x1f0 + renamed++, tag); // a tag LibRaw ignores
+        }
+    }
+    QCOMPARE(renamed, 2);
+    QVERIFY(!phaseOneSound(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                           size_t(bytes.size())));
+    QBuffer damaged(&bytes);
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    QVERIFY(!RawIOHandler::canRead(&damaged));
+}
+
+QTEST_GUILESS_MAIN(TstRawGuards)
+#include "tst_rawguards.moc"

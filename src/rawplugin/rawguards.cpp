@@ -1,4 +1,4 @@
-#include "isoboxes.h"
+#include "rawguards.h"
 
 #include <cstdint>
 #include <cstring>
@@ -132,4 +132,70 @@ private:
 bool isoBoxesSound(const unsigned char* data, size_t size) {
     if (!data || size < 8 || std::memcmp(data + 4, "ftyp", 4) != 0) return true;
     return Checker(data, size).boxes(0, size, 0, std::string());
+}
+
+namespace {
+
+// LibRaw's reads: past the end of the file the missing bytes read as 0xff.
+class Reader {
+public:
+    Reader(const unsigned char* data, uint64_t size) : m_data(data), m_size(size) {}
+    bool little = true;
+    uint32_t u32(uint64_t at) const {
+        unsigned char b[4];
+        for (int i = 0; i < 4; ++i)
+            b[i] = at + i < m_size ? m_data[at + i] : 0xff;
+        return little ? le32(b) : be32(b);
+    }
+    uint16_t u16(uint64_t at) const {
+        const unsigned char b0 = at < m_size ? m_data[at] : 0xff;
+        const unsigned char b1 = at + 1 < m_size ? m_data[at + 1] : 0xff;
+        return little ? uint16_t(b1 << 8 | b0) : uint16_t(b0 << 8 | b1);
+    }
+
+private:
+    const unsigned char* m_data;
+    uint64_t m_size;
+};
+
+// LibRaw's byte-order word: little-endian for "II" only.
+bool littleOrder(uint16_t order) {
+    return order == 0x4949;
+}
+
+} // namespace
+
+bool phaseOneSound(const unsigned char* data, size_t size) {
+    if (!data || size < 32) return true;
+    // Where LibRaw looks for the header: "MMMM" or "IIII" in the first 32 bytes.
+    const unsigned char* head = nullptr;
+    for (const char* tag : {"MMMM", "IIII"}) {
+        for (size_t i = 0; i + 4 <= 32 && !head; ++i)
+            if (std::memcmp(data + i, tag, 4) == 0) head = data + i;
+        if (head) break;
+    }
+    if (!head) return true;
+    const uint64_t base = uint64_t(head - data);
+    Reader in(data, size);
+    in.little = littleOrder(uint16_t(in.u32(base) & 0xffff));
+    if (in.u32(base + 4) >> 8 != 0x526177) return true; // not "Raw": LibRaw stops
+    const uint32_t offset = in.u32(base + 8);
+    if (offset == 0xbad0bad) return true;
+    const uint64_t directory = uint64_t(offset) + base;
+    const uint32_t entries = in.u32(directory);
+    if (entries > 8192) return true; // LibRaw stops by itself
+    uint64_t metaOffset = 0;
+    for (uint32_t i = 0; i < entries; ++i) {
+        const uint64_t entry = directory + 8 + uint64_t(i) * 16;
+        if (in.u32(entry) == 0x0110) metaOffset = uint64_t(in.u32(entry + 12)) + base;
+    }
+    // The metadata directory: its byte order word, then its offset.
+    in.little = littleOrder(in.u16(metaOffset));
+    const uint64_t meta = metaOffset + in.u32(metaOffset + 8);
+    const uint64_t metaEntries = in.u32(meta);
+    return meta <= size && metaEntries <= (size - meta) / 12;
+}
+
+bool rawStructureSound(const unsigned char* data, size_t size) {
+    return isoBoxesSound(data, size) && phaseOneSound(data, size);
 }

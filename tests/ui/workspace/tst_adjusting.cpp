@@ -1,0 +1,452 @@
+#include <QtTest>
+
+#include "BAImageViewerWidget.h"
+#include "LxAdjustingFrame.h"
+#include "LxEffect.h"
+#include "LxEngineController.h"
+#include "LxFileController.h"
+#include "PixmapButton.h"
+#include "QContinuesSlider.h"
+#include "QHistogramWidget.h"
+#include "QSliderWidget.h"
+#include "QToolBoxWidget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+// A small scene with smooth gradients and some texture, so every control
+// has something to change.
+QImage scene() {
+    QImage image(160, 120, QImage::Format_RGB888);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            image.setPixelColor(x, y,
+                                QColor((x * 255 / 159 + (y % 7) * 3) % 256, y * 2,
+                                       128 + ((x / 8 + y / 8) % 2) * 60));
+    return image;
+}
+
+// A single run of a fresh controller with the page's records: what the view
+// must end up showing.
+QImage reference(const QImage& after, const LxAdjustingFrame& page) {
+    LxEffectController c(after);
+    c.setLomoEngineParam(page.lomoParameters());
+    c.setDenoiseEngineParam(page.denoiseParameters());
+    c.setCVEngineParam(page.cvParameters(), LX_CHANGE_TONE);
+    // The page receives its results ready for the screen.
+    return c.runEngine().convertToFormat(QImage::Format_RGB32);
+}
+
+// Lets the last queued result (and a trailing run after it) arrive.
+void settle(LxAdjustingFrame& page) {
+    for (int i = 0; i < 3; ++i) {
+        QTest::qWait(130);
+        page.waitForRuns();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Answers the next message box with `button`.
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (text) *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+QString g_savePath;
+int saveDialog(QFileDialog* dialog) {
+    if (g_savePath.isEmpty()) return QDialog::Rejected;
+    dialog->selectFile(g_savePath);
+    return QDialog::Accepted;
+}
+
+// One step of a handle drag, as the mouse makes it.
+void drag(QSliderWidget* s, int value) {
+    QContinuesSlider* slider = s->slider();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(value);
+    slider->setSliderDown(false);
+}
+} // namespace
+
+class TstAdjusting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controls_data();
+    void controls();
+    void effectThumbnails();
+    void everyTextIsInEveryCatalogue();
+    void freshImageShowsTheHdrResult();
+    void presetThenSliderThenRevert();
+    void comboFollowsContrastEnhancement();
+    void blackWhitePresetKeepsComboEntry();
+    void sectionRestores_data();
+    void sectionRestores();
+    void burstEndsWithTheLastValue();
+    void resultDuringViewOriginalIsShownAfterRelease();
+    void histogramFollowsResults();
+    void beforeAfterToggle();
+    void backPrompts_data();
+    void backPrompts();
+};
+
+void TstAdjusting::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    LxFileController::setDialogHook(saveDialog);
+}
+
+void TstAdjusting::controls_data() {
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("highlights") << HIGHLIGHT_NAME << "highlightsWidget" << -100 << 100 << 0
+                                << "smartTone";
+    QTest::newRow("gamma") << GAMMA_NAME << "gammaWidget" << -20 << 100 << 0 << "imageRadiance";
+    QTest::newRow("temperature") << TEMPERATURE_NAME << "tempWidget" << 2000 << 12000 << 5000
+                                 << "imageRadiance";
+    QTest::newRow("tint shows the neutral 10")
+        << TINT_NAME << "tintWidget" << -150 << 150 << 10 << "imageRadiance";
+    QTest::newRow("contrast") << CONTRAST_NAME << "contastWidget" << -100 << 100 << 0
+                              << "imageRadiance";
+    QTest::newRow("filter red") << COLOR_FILTER_R_NAME << "redWidget" << 0 << 255 << 255
+                                << "colorFilter";
+    QTest::newRow("filter opacity")
+        << COLOR_FILTER_OPACITY_NAME << "opacityWidget" << 0 << 100 << 50 << "colorFilter";
+    QTest::newRow("vignetting") << VIGNETTING_NAME << "amountWidget" << 0 << 100 << 0
+                                << "vignetting";
+    QTest::newRow("chrominance") << CHROMINANCE_NAME << "colorWidget" << 0 << 100 << 0 << "denoise";
+}
+
+void TstAdjusting::controls() {
+    QFETCH(QString, property);
+    QFETCH(QString, objectName);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, initial);
+    QFETCH(QString, section);
+    LxAdjustingFrame page;
+    QSliderWidget* s = page.slider(property);
+    QVERIFY(s);
+    QCOMPARE(s->objectName(), objectName);
+    QCOMPARE(s->minimum(), minimum);
+    QCOMPARE(s->maximum(), maximum);
+    QCOMPARE(s->value(), initial);
+    QVERIFY(page.section(section)->isAncestorOf(s));
+    QVERIFY(!page.findChild<QAbstractButton*>("restoreButn")->isEnabled());
+    QVERIFY(!page.findChild<QCheckBox*>("detailCheckBox")->isVisibleTo(&page));
+    // Every tool button says what it does.
+    for (QToolButton* b : page.findChildren<QToolButton*>())
+        QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    QCOMPARE(page.findChild<QListWidget*>("effectListWidget")->count(), 11);
+}
+
+void TstAdjusting::effectThumbnails() {
+    for (int i = 0; i < LxEffect::effectCount; ++i) {
+        const QImage thumb(QStringLiteral(":/Effects/thumb/%1.jpg").arg(i));
+        QCOMPARE(thumb.size(), QSize(i == 0 ? 320 : 324, 240));
+    }
+    // The name sits centred on a dark band along the foot.
+    QImage plain(320, 240, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    const QImage icon = LxAdjustingFrame::makeEffectIcon(plain, QStringLiteral("Fresh")).toImage();
+    QCOMPARE(icon.size(), plain.size());
+    QCOMPARE(icon.pixelColor(2, 2), QColor(Qt::white));
+    const QColor band = icon.pixelColor(2, 236);
+    QVERIFY(band.red() < 120 && band.red() == band.blue());
+    bool text = false;
+    for (int x = 120; x < 200; ++x)
+        text |= icon.pixelColor(x, 222).red() > 200;
+    QVERIFY(text);
+}
+
+// The page built without a catalogue shows its source texts; each must have
+// a translation in all sixteen catalogues.
+void TstAdjusting::everyTextIsInEveryCatalogue() {
+    LxAdjustingFrame page;
+    QStringList sources;
+    for (QSliderWidget* s : page.findChildren<QSliderWidget*>())
+        sources << s->desc();
+    for (QToolBoxWidget* b : page.findChildren<QToolBoxWidget*>())
+        sources << b->title();
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) {
+        if (b->parent() && qobject_cast<QToolBoxWidget*>(b->parentWidget())) continue;
+        sources << b->text() << b->toolTip();
+    }
+    auto* combo = page.findChild<QComboBox*>("contrastComboBox");
+    for (int i = 0; i < combo->count(); ++i)
+        sources << combo->itemText(i);
+    sources.removeAll(QString());
+    sources.removeDuplicates();
+    QStringList effects;
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    for (int i = 0; i < list->count(); ++i)
+        effects << list->item(i)->toolTip();
+    QVERIFY(sources.size() > 30);
+    const QStringList codes = {"ae", "cn", "da", "de", "du", "en", "fr", "gr",
+                               "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"};
+    for (const QString& code : codes) {
+        QTranslator t;
+        QVERIFY2(t.load(QStringLiteral(":/qm/language_") + code), qPrintable(code));
+        for (const QString& s : sources)
+            QVERIFY2(!t.translate("LxAdjustingFrame", s.toUtf8()).isEmpty(),
+                     qPrintable(code + ": " + s));
+        for (const QString& s : effects)
+            QVERIFY2(!t.translate("QObject", s.toUtf8()).isEmpty(), qPrintable(code + ": " + s));
+        QVERIFY(!t.translate("QToolBoxWidget", "IDS_RESTORE").isEmpty());
+    }
+}
+
+void TstAdjusting::freshImageShowsTheHdrResult() {
+    LxAdjustingFrame page;
+    QVERIFY(!page.unsavedResult);
+    page.setImage(scene(), scene());
+    QVERIFY(page.unsavedResult);
+    QCOMPARE(page.runsStarted(), 0); // the HDR result is shown as it came
+    QCOMPARE(page.afterImage(), scene());
+    QCOMPARE(page.findChild<QListWidget*>("effectListWidget")->currentRow(), 0);
+}
+
+void TstAdjusting::presetThenSliderThenRevert() {
+    LxAdjustingFrame page;
+    page.show();
+    const QImage after = scene();
+    page.setImage(after, after);
+    drag(page.slider(SATURATION_NAME), 40);
+    drag(page.slider(HIGHLIGHT_NAME), -20);
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    auto* revert = page.findChild<QAbstractButton*>("restoreButn");
+    QCOMPARE(list->currentRow(), -1);
+    list->setCurrentRow(Cooler); // runs behind the waiting dialog
+    const LxEffect old = LxEffect::effect(Cooler);
+    QCOMPARE(page.lomoParameters().saturation, 0); // replaced, not merged
+    QCOMPARE(page.lomoParameters().temperature, old.lomoParam.temperature);
+    QCOMPARE(page.cvParameters().highlight, old.cvParam.highlight);
+    QCOMPARE(page.slider(HIGHLIGHT_NAME)->value(), old.cvParam.highlight);
+    QCOMPARE(page.slider(TEMPERATURE_NAME)->value(), 4000);
+    QCOMPARE(page.slider(LUMINANCE_NAME)->value(), 50);
+    QCOMPARE(list->currentRow(), int(Cooler));
+    QVERIFY(revert->isEnabled());
+    settle(page);
+    QCOMPARE(page.afterImage(), reference(after, page));
+
+    drag(page.slider(VIGNETTING_NAME), 30);
+    QCOMPARE(list->currentRow(), -1);
+    revert->click();
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(!revert->isEnabled());
+    QCOMPARE(page.slider(VIGNETTING_NAME)->value(), 0);
+    QCOMPARE(page.slider(TINT_NAME)->value(), 10);
+    settle(page);
+    QCOMPARE(page.afterImage(), reference(after, page));
+}
+
+void TstAdjusting::comboFollowsContrastEnhancement() {
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    auto* check = page.findChild<QCheckBox*>("contrastCheckBox");
+    auto* combo = page.findChild<QComboBox*>("contrastComboBox");
+    QVERIFY(!combo->isEnabled());
+    combo->setCurrentIndex(2); // disabled: no effect, no run
+    QCOMPARE(page.cvParameters().clipLimit, 1.0);
+    QCOMPARE(page.runsStarted(), 0);
+    check->setChecked(true);
+    QVERIFY(combo->isEnabled());
+    QVERIFY(page.cvParameters().contrastEnhance);
+    QCOMPARE(page.cvParameters().clipLimit, 5.0); // the entry it shows
+    QCOMPARE(page.runsStarted(), 1);
+    combo->setCurrentIndex(3);
+    QCOMPARE(page.cvParameters().clipLimit, 7.0);
+    QCOMPARE(page.runsStarted(), 2);
+    check->setChecked(false);
+    QVERIFY(!combo->isEnabled());
+    const int runs = page.runsStarted();
+    combo->setCurrentIndex(0);
+    QCOMPARE(page.cvParameters().clipLimit, 7.0);
+    QCOMPARE(page.runsStarted(), runs);
+}
+
+void TstAdjusting::blackWhitePresetKeepsComboEntry() {
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    auto* combo = page.findChild<QComboBox*>("contrastComboBox");
+    page.findChild<QCheckBox*>("contrastCheckBox")->setChecked(true);
+    combo->setCurrentIndex(1);
+    page.findChild<QListWidget*>("effectListWidget")->setCurrentRow(BlackWhite);
+    QCOMPARE(page.cvParameters().clipLimit, 2.0);
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(combo->isEnabled());
+    page.findChild<QListWidget*>("effectListWidget")->setCurrentRow(Classic);
+    QCOMPARE(combo->currentIndex(), 0); // 1.0 is an entry
+}
+
+void TstAdjusting::sectionRestores_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("alsoReset");
+    QTest::newRow("image radiance puts the filter opacity back too")
+        << "imageRadiance" << SATURATION_NAME << COLOR_FILTER_OPACITY_NAME;
+    QTest::newRow("colour filter")
+        << "colorFilter" << COLOR_FILTER_G_NAME << COLOR_FILTER_OPACITY_NAME;
+    QTest::newRow("smart tone") << "smartTone" << SHADOW_NAME << HIGHLIGHT_NAME;
+    QTest::newRow("denoise") << "denoise" << LUMINANCE_NAME << CHROMINANCE_NAME;
+    QTest::newRow("vignetting") << "vignetting" << VIGNETTING_NAME << VIGNETTING_NAME;
+}
+
+void TstAdjusting::sectionRestores() {
+    QFETCH(QString, section);
+    QFETCH(QString, moved);
+    QFETCH(QString, alsoReset);
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    QSliderWidget* a = page.slider(moved);
+    QSliderWidget* b = page.slider(alsoReset);
+    const int aDefault = a->value(), bDefault = b->value();
+    drag(b, b->minimum() + 7);
+    settle(page);
+    drag(a, a->minimum() + 3);
+    drag(page.slider(BLUR_NAME), 20); // another section keeps its value
+    if (section == "imageRadiance") drag(page.slider(BLUR_NAME), 20);
+    page.section(section)->actionButton()->click();
+    QCOMPARE(a->value(), aDefault);
+    QCOMPARE(b->value(), bDefault);
+    if (section != "imageRadiance") QCOMPARE(page.slider(BLUR_NAME)->value(), 20);
+    settle(page);
+    QCOMPARE(page.afterImage(), reference(scene(), page));
+}
+
+// A drag whose later steps fall inside the 100 ms window must still end on
+// the image of its last value.
+void TstAdjusting::burstEndsWithTheLastValue() {
+    LxAdjustingFrame page;
+    page.show();
+    const QImage after = scene();
+    page.setImage(after, after);
+    QSliderWidget* s = page.slider(SATURATION_NAME);
+    for (int v = 1; v <= 29; ++v) {
+        drag(s, v * 2);
+        QTest::qWait(7);
+    }
+    QVERIFY(page.runsStarted() < 29);
+    // A step that starts a run, that run done, and at once the last step:
+    // it lands inside the window of the run just started.
+    settle(page);
+    QTest::qWait(110);
+    const int runs = page.runsStarted();
+    drag(s, 59);
+    QCOMPARE(page.runsStarted(), runs + 1);
+    page.waitForRuns();
+    drag(s, 60);
+    QCOMPARE(page.runsStarted(), runs + 1);
+    settle(page);
+    QCOMPARE(page.lomoParameters().saturation, 60);
+    QCOMPARE(page.afterImage(), reference(after, page));
+    QCOMPARE(page.resultImage(), page.afterImage());
+}
+
+void TstAdjusting::resultDuringViewOriginalIsShownAfterRelease() {
+    LxAdjustingFrame page;
+    page.show();
+    QImage before(160, 120, QImage::Format_RGB888);
+    before.fill(Qt::darkGreen);
+    const QImage after = scene();
+    page.setImage(before, after);
+    auto* view = page.findChild<QAbstractButton*>("originalButn");
+    QTest::mousePress(view, Qt::LeftButton);
+    QCOMPARE(page.afterImage(), before);
+    drag(page.slider(BRIGHTNESS_NAME), 40);
+    settle(page);
+    QCOMPARE(page.afterImage(), before); // still held
+    QTest::mouseRelease(view, Qt::LeftButton);
+    QVERIFY(!view->isDown());
+    const QImage expected = reference(after, page);
+    QCOMPARE(page.afterImage(), expected);
+    QCOMPARE(page.resultImage(), expected);
+}
+
+void TstAdjusting::histogramFollowsResults() {
+    LxAdjustingFrame page;
+    page.show();
+    const QImage after = scene();
+    page.setThumbImage(after);
+    page.setImage(after, after);
+    auto* hist = page.findChild<QHistogramWidget*>("histWidget");
+    QHistogramWidget expected;
+    expected.setImage(after);
+    QVERIFY(hist->bins() == expected.bins());
+    drag(page.slider(BRIGHTNESS_NAME), -80);
+    settle(page);
+    expected.setImage(page.afterImage());
+    QVERIFY(hist->bins() == expected.bins());
+}
+
+void TstAdjusting::beforeAfterToggle() {
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    auto* ba = page.findChild<QAbstractButton*>("baButn");
+    ba->click();
+    QVERIFY(page.viewer()->isBA());
+    ba->click();
+    QVERIFY(!page.viewer()->isBA());
+    ba->click();
+    page.setImage(scene(), scene()); // a new image starts single
+    QVERIFY(!page.viewer()->isBA());
+}
+
+void TstAdjusting::backPrompts_data() {
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("saved result: no question") << false << 0 << "" << true;
+    QTest::newRow("cancel stays") << true << int(QMessageBox::Cancel) << "" << false;
+    QTest::newRow("discard leaves") << true << int(QMessageBox::Discard) << "" << true;
+    QTest::newRow("save, dialog cancelled: stays") << true << int(QMessageBox::Save) << "" << false;
+    QTest::newRow("save, written: leaves") << true << int(QMessageBox::Save) << "out.png" << true;
+}
+
+void TstAdjusting::backPrompts() {
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(QString, savePath);
+    QFETCH(bool, leaves);
+    QTemporaryDir dir;
+    g_savePath = savePath.isEmpty() ? QString() : dir.filePath(savePath);
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    page.unsavedResult = unsaved;
+    QSignalSpy finished(&page, &LxAdjustingFrame::finish);
+    QString question;
+    if (answer) answerNextBox(QMessageBox::StandardButton(answer), &question);
+    page.findChild<QAbstractButton*>("newButn")->click();
+    QCOMPARE(finished.count(), leaves ? 1 : 0);
+    if (answer) QVERIFY(!question.isEmpty());
+    if (leaves) {
+        QVERIFY(page.afterImage().isNull());
+    } else {
+        QCOMPARE(page.afterImage(), scene());
+        QVERIFY(page.unsavedResult);
+    }
+    if (!g_savePath.isEmpty()) QCOMPARE(QImage(g_savePath).size(), QSize(160, 120));
+    g_savePath.clear();
+}
+
+QTEST_MAIN(TstAdjusting)
+#include "tst_adjusting.moc"
