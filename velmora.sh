@@ -14,9 +14,12 @@ PACKAGES=(
   libyuv-dev libraw-dev libjpeg62-turbo-dev libexiv2-dev libbenchmark-dev
   desktop-file-utils appstream
   xvfb xauth
+  clang clang-tidy clang-format libclang-rt-14-dev
 )
 
 BUILD_DIR=${VELMORA_BUILD_DIR:-build}
+# Extra CMake options, e.g. -DVELMORA_WERROR=ON as CI sets it.
+read -r -a CMAKE_EXTRA <<<"${VELMORA_CMAKE_ARGS:-}"
 
 install_missing() {
   local missing=()
@@ -32,7 +35,7 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "${CMAKE_EXTRA[@]}"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLoggingCategory>
+#include <QDir>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -25,19 +28,35 @@ bool carriesMetadata(const QByteArray& format) {
            format == "tiff";
 }
 
+// The system's reason alone ("Operation not permitted", "File too large")
+// does not say which file; the user may have typed the name minutes ago.
+QString saveFailure(const QString& path, const QString& reason) {
+    return tr("\"%1\" could not be saved: %2.")
+        .arg(QDir::toNativeSeparators(path),
+             reason.isEmpty() ? tr("the disk may be full or the folder read-only") : reason);
+}
+
 bool commit(const QString& path, const char* data, qint64 size, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    // Unbuffered, so a failed write reports the system's reason (a full disk,
+    // a size limit) instead of the "Unknown error" of a failed flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = saveFailure(path, file.errorString());
         return false;
     }
+    errno = 0;
     if (file.write(data, size) != size) {
-        *error = file.errorString();
+        // A write cut short (the disk filled up part way) leaves the file's
+        // own error unset; the system still says why the rest was refused.
+        const int cause = errno;
+        *error = saveFailure(path, file.error() == QFileDevice::NoError && cause != 0
+                                       ? QString::fromLocal8Bit(std::strerror(cause))
+                                       : file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        *error = file.errorString();
+        *error = saveFailure(path, file.errorString());
         return false;
     }
     return true;
@@ -121,7 +140,11 @@ bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QS
             return false;
         }
     } catch (const cv::Exception& e) {
-        *error = QString::fromStdString(e.msg);
+        // OpenCV encodes these formats through a temporary file, so a full
+        // disk can show up here already.
+        *error = saveFailure(
+            path,
+            tr("the radiance map could not be encoded (%1)").arg(QString::fromStdString(e.err)));
         return false;
     } catch (const std::bad_alloc&) {
         *error = tr("Not enough memory to encode the radiance map.");
