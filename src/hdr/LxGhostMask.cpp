@@ -106,19 +106,50 @@ bool disagrees(const Agreement& a, const uchar* f, const uchar* r) {
     return rl < a.lo[size_t(fl)] || (rl > a.hi[size_t(fl)] && !frameClipped);
 }
 
-// Block ghosts -> cleaned, grown, feathered weight at frame size.
-cv::Mat weightFromDisagreement(const cv::Mat& disagreement) {
-    const cv::Size blocks((disagreement.cols + kBlock - 1) / kBlock,
-                          (disagreement.rows + kBlock - 1) / kBlock);
-    cv::Mat share, ghost;
-    cv::resize(disagreement, share, blocks, 0, 0, cv::INTER_AREA);
+// Share of disagreeing pixels per kBlock x kBlock block (255 = all), judged
+// on every second pixel of every second row: four samples a block are
+// enough for a majority, at a quarter of the work of the full map.
+cv::Mat blockShare(const cv::Mat& frame, const cv::Mat& reference) {
+    const Agreement a = agreement(frame, reference);
+    cv::Mat share((frame.rows + kBlock - 1) / kBlock, (frame.cols + kBlock - 1) / kBlock, CV_8U);
+    cv::parallel_for_(cv::Range(0, share.rows), [&](const cv::Range& rows) {
+        for (int by = rows.start; by < rows.end; ++by) {
+            uchar* out = share.ptr<uchar>(by);
+            for (int bx = 0; bx < share.cols; ++bx) {
+                int samples = 0, off = 0;
+                for (int y = by * kBlock; y < std::min(frame.rows, (by + 1) * kBlock); y += 2) {
+                    const uchar* f = frame.ptr<uchar>(y);
+                    const uchar* r = reference.ptr<uchar>(y);
+                    for (int x = bx * kBlock; x < std::min(frame.cols, (bx + 1) * kBlock); x += 2)
+                        ++samples, off += disagrees(a, f + 3 * x, r + 3 * x);
+                }
+                out[bx] = uchar((255 * off + samples / 2) / samples);
+            }
+        }
+    });
+    return share;
+}
+
+// Block shares -> cleaned, grown, feathered ghost map on the block grid
+// (255 = ghost); empty when no block is a ghost.
+cv::Mat ghostBlocks(const cv::Mat& share) {
+    cv::Mat ghost;
     cv::threshold(share, ghost, kBlockShare, 255, cv::THRESH_BINARY);
     cv::morphologyEx(ghost, ghost, cv::MORPH_OPEN,
                      cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kOpen, kOpen)));
+    if (cv::countNonZero(ghost) == 0) return cv::Mat();
     cv::dilate(ghost, ghost, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(kGrow, kGrow)));
     cv::GaussianBlur(ghost, ghost, cv::Size(), kFeatherSigma);
+    return ghost;
+}
+
+// The frame's weight at frame size (255 = full say); empty when it agrees
+// everywhere.
+cv::Mat frameWeight(const cv::Mat& frame, const cv::Mat& reference) {
+    const cv::Mat ghost = ghostBlocks(blockShare(frame, reference));
+    if (ghost.empty()) return ghost;
     cv::Mat weight = 255 - ghost, full;
-    cv::resize(weight, full, disagreement.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(weight, full, frame.size(), 0, 0, cv::INTER_LINEAR);
     return full;
 }
 
@@ -196,8 +227,8 @@ std::vector<cv::Mat> lxGhostWeights(const std::vector<cv::Mat>& aligned, int ref
     std::vector<cv::Mat> weights(aligned.size());
     for (size_t i = 0; i < aligned.size(); ++i) {
         if (int(i) == reference) continue;
-        weights[i] =
-            weightFromDisagreement(lxGhostDisagreement(aligned[i], aligned[size_t(reference)]));
+        weights[i] = frameWeight(aligned[i], aligned[size_t(reference)]);
+        if (weights[i].empty()) weights[i] = cv::Mat(aligned[i].size(), CV_8U, cv::Scalar(255));
     }
     return weights;
 }
@@ -207,8 +238,8 @@ void lxRemoveGhosts(std::vector<cv::Mat>& aligned, int reference) {
     const cv::Mat& ref = aligned[size_t(reference)];
     for (size_t i = 0; i < aligned.size(); ++i) {
         if (int(i) == reference) continue;
-        const cv::Mat weight = weightFromDisagreement(lxGhostDisagreement(aligned[i], ref));
-        if (cv::countNonZero(weight != 255) == 0) continue;
+        const cv::Mat weight = frameWeight(aligned[i], ref);
+        if (weight.empty()) continue;
         blendIn(aligned[i], ref, weight, reexposure(ref, aligned[i], weight));
     }
 }
