@@ -1,4 +1,5 @@
 #include "SLDBlock.h"
+#include "SLDIntMath.h"
 
 #include "SLDChannelAccess.h"
 #include "SLDKernels.h"
@@ -8,12 +9,6 @@
 #include <cstring>
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
 inline int ceilShift(int v, int k) {
     return (v + (1 << k) - 1) >> k;
 }

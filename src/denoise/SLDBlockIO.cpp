@@ -1,15 +1,10 @@
 // Loading and storing the channels of a tile (IPB_UpdateBlock).
 #include "SLDBlock.h"
+#include "SLDIntMath.h"
 #include "SLDChannelAccess.h"
 #include "SLDStatus.h"
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
 
 // Region of a block that moves: on load the whole buffer clipped to the image, on store the
 // valid area clipped to the image. Buffer columns [x0, x1), rows [y0, y1).

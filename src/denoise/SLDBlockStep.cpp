@@ -1,10 +1,8 @@
 // Memory estimates of a filter tile and the tile size built on them.
 #include "SLDBlock.h"
+#include "SLDIntMath.h"
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
 inline int roundUp(int v, int step) {
     return (v + step - 1) / step * step;
 }

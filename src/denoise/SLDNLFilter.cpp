@@ -1,5 +1,6 @@
 // Block-matching non-local means of one pyramid layer, with its flat-block shortcut.
 #include "SLDFilter.h"
+#include "SLDIntMath.h"
 
 #include "SLDStatus.h"
 
@@ -15,15 +16,6 @@ const uint8_t g_DN_NLTable[64] = {16, 15, 14, 13, 12, 12, 11, 10, 10, 9, 9, 8, 8
                                   1,  1,  1,  1,  1,  1,  1,  1,  0,  0, 0, 0, 0, 0, 0, 0};
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
-inline int iclamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
 inline int sign(int v) {
     return (v > 0) - (v < 0);
 }

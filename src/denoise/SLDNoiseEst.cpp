@@ -1,4 +1,5 @@
 #include "SLDNoiseEst.h"
+#include "SLDIntMath.h"
 
 #include "SLDMem.h"
 #include "SLDStatus.h"
@@ -7,15 +8,6 @@
 #include <cstring>
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
-inline int iclamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
 inline int roundUp(int v, int step) {
     return (v + step - 1) / step * step;
 }

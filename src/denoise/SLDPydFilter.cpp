@@ -1,6 +1,7 @@
 // Tiles of the pyramid filter: loading and analysis (phase 1), filtering, rebuilding and storing
 // (phase 2), in batches of four on the worker pool.
 #include "SLDFilter.h"
+#include "SLDIntMath.h"
 
 #include "SLDMem.h"
 #include "SLDStatus.h"
@@ -8,15 +9,6 @@
 #include <cstring>
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
-inline int iclamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
 
 // Border of a noise map around the coarsest level's valid area, and the edge map's.
 constexpr int kMapBorder = 4;

@@ -1,4 +1,5 @@
 #include "SLDenoiser.h"
+#include "SLDIntMath.h"
 
 #include "SLDMem.h"
 #include "SLDNoiseEst.h"
@@ -7,12 +8,6 @@
 #include <cstring>
 
 namespace {
-inline int imax(int a, int b) {
-    return a > b ? a : b;
-}
-inline int imin(int a, int b) {
-    return a < b ? a : b;
-}
 
 struct FormatEntry {
     uint32_t flat, internal;
