@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "velmoratestdata.h"
 
 #include "LxAdjustingFrame.h"
 #include "LxFileController.h"
@@ -284,8 +285,7 @@ void TstMainWindow::closePrompt() {
 }
 
 void TstMainWindow::realPhotoEndToEnd() {
-    const QString photo =
-        QStringLiteral(VELMORA_TESTDATA_DIR "/orientation/recurser_Landscape_6.jpg");
+    const QString photo = velmoraTestData(QStringLiteral("orientation/recurser_Landscape_6.jpg"));
     if (!QFileInfo::exists(photo)) QSKIP("shared test data is not beside the clone");
     MainWindow w;
     w.show();
@@ -342,8 +342,7 @@ void TstMainWindow::helpWithoutBrowser() {
 }
 
 void TstMainWindow::radianceMapExport() {
-    const QString frob =
-        QStringLiteral(VELMORA_TESTDATA_DIR "/brackets/frobisher_tripod_3/IMG_%1.jpg");
+    const QString frob = velmoraTestData(QStringLiteral("brackets/frobisher_tripod_3/IMG_%1.jpg"));
     if (!QFileInfo::exists(frob.arg(2600))) QSKIP("shared test data is not beside the clone");
     MainWindow w;
     w.show();

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "velmoratestdata.h"
 
 #include "LxCommandLine.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 QString testData(const QString& rel) {
-    return QStringLiteral(VELMORA_TESTDATA_DIR "/") + rel;
+    return velmoraTestData(rel);
 }
 
 const QString kFrob = QStringLiteral("brackets/frobisher_tripod_3/IMG_%1.jpg");

@@ -1,4 +1,6 @@
 #include "tst_engine.h"
+#include "velmoratestdata.h"
+#include "velmoratestmain.h"
 
 #include "LxDenoiseEngine.h"
 #include "LxMath.h"
@@ -548,8 +550,7 @@ void TstEngine::allocationFailuresLeaveNothing() {
 // Y0-U-Y1-V bytes against the clean crop rises clearly. The benchmark holds the exact figures;
 // 2 dB here catches a filter that does nothing or harms.
 void TstEngine::realPhotoDenoises() {
-    const QString path =
-        QStringLiteral(VELMORA_TESTDATA_DIR) + "/photos/vivoX90_phone_12MP_indoor.jpg";
+    const QString path = velmoraTestData(QStringLiteral("photos/vivoX90_phone_12MP_indoor.jpg"));
     QImage photo(path);
     if (photo.isNull()) QSKIP("test photo missing: ../shared/testdata/photos");
     const int w = 640, h = 480;
@@ -580,4 +581,4 @@ void TstEngine::realPhotoDenoises() {
     }
 }
 
-QTEST_MAIN(TstEngine)
+VELMORA_TEST_MAIN(TstEngine)

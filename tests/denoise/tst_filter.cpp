@@ -1,4 +1,5 @@
 #include "tst_filter.h"
+#include "velmoratestmain.h"
 
 #include "SLDFilter.h"
 #include "SLDInterface.h"
@@ -489,4 +490,4 @@ void TstFilter::progressAndStop() {
     QCOMPARE(SLDMemLiveBlocks(), blocks);
 }
 
-QTEST_GUILESS_MAIN(TstFilter)
+VELMORA_TEST_MAIN(TstFilter)

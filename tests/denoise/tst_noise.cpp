@@ -1,4 +1,6 @@
 #include "tst_noise.h"
+#include "velmoratestdata.h"
+#include "velmoratestmain.h"
 
 #include "SLDMem.h"
 #include "SLDNoiseEst.h"
@@ -319,7 +321,7 @@ void TstNoise::estimateFailsCleanly() {
 // A real photo with and without added Gaussian noise of known strength: the luminance tables of
 // the fine layers must grow with the noise.
 void TstNoise::realPhotoNoiseGrows() {
-    const QString path = QStringLiteral(VELMORA_TESTDATA_DIR "/photos/cactus_20MP_noexif.jpg");
+    const QString path = velmoraTestData(QStringLiteral("photos/cactus_20MP_noexif.jpg"));
     QImage photo(path);
     if (photo.isNull()) QSKIP("test photo photos/cactus_20MP_noexif.jpg not available");
     photo = photo.convertToFormat(QImage::Format_RGB32);
@@ -342,3 +344,5 @@ void TstNoise::realPhotoNoiseGrows() {
         QVERIFY(s2 > s1);
     }
 }
+
+VELMORA_TEST_MAIN(TstNoise)

@@ -1,4 +1,5 @@
 #include "tst_pyramid.h"
+#include "velmoratestmain.h"
 
 #include "SLDBlock.h"
 #include "SLDChannelAccess.h"
@@ -525,3 +526,5 @@ void TstPyramid::allocationFailureLeavesNothing() {
     }
     QCOMPARE(failures, 4 + 3 + 3); // one buffer per level and channel
 }
+
+VELMORA_TEST_MAIN(TstPyramid)

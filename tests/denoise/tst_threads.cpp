@@ -1,4 +1,5 @@
 #include "tst_threads.h"
+#include "velmoratestmain.h"
 
 #include "SLDMem.h"
 #include "SLDThreads.h"
@@ -119,3 +120,5 @@ void TstThreads::failedStartLeavesNothing() {
     QVERIFY(failures >= 10); // pool, lock, worker array, 4 events, 4 thread starts
     QCOMPARE(SLDMemLiveBlocks(), blocks);
 }
+
+VELMORA_TEST_MAIN(TstThreads)

@@ -1,6 +1,7 @@
 // The engine controller: the chain's caching by change kind, the records'
 // hand-over, the adjusting task, and real photos through every preset.
 #include <QtTest>
+#include "velmoratestdata.h"
 
 #include <QImageReader>
 #include <atomic>
@@ -63,7 +64,7 @@ public:
 
 // The working size the HDR step hands over: width divisible by 4, even height.
 QImage loadPhoto(const QString& name, int width) {
-    QImageReader reader(QStringLiteral(VELMORA_TESTDATA_DIR "/photos/") + name);
+    QImageReader reader(velmoraTestData(QStringLiteral("photos/") + name));
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (!full.isValid()) return QImage();
@@ -317,7 +318,9 @@ void TstController::destroyingWaitsForRunningTask() {
 void TstController::denoiseLevelsDenoise() {
     if (!denoiserWorks())
         QSKIP("The denoise engine fails every call in this build; the chain keeps the image");
-    if (photo.isNull()) QSKIP("Test photos not found under " VELMORA_TESTDATA_DIR "/photos");
+    if (photo.isNull())
+        QSKIP(qPrintable(QStringLiteral("Test photos not found under ") +
+                         velmoraTestData(QStringLiteral("photos"))));
     QImage noisy = photo.copy();
     quint32 s = 99;
     for (int y = 0; y < noisy.height(); ++y) {
@@ -360,7 +363,9 @@ void TstController::realPhotoThroughEveryPreset_data() {
 
 void TstController::realPhotoThroughEveryPreset() {
     QFETCH(int, type);
-    if (photo.isNull()) QSKIP("Test photos not found under " VELMORA_TESTDATA_DIR "/photos");
+    if (photo.isNull())
+        QSKIP(qPrintable(QStringLiteral("Test photos not found under ") +
+                         velmoraTestData(QStringLiteral("photos"))));
     const LxEffect e = LxEffect::effect(HDR_EFFECT(type));
     const QImage result = runOnce(photo, e, LX_CHANGE_TONE);
     QCOMPARE(result.format(), QImage::Format_BGR888);
