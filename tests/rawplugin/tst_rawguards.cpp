@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
+
 #include "rawguards.h"
 #include "rawiohandler.h"
 #include "velmoratestdata.h"
@@ -149,16 +151,25 @@ void TstRawGuards::damagedPhaseOneRefused() {
         QVERIFY(intact.open(QIODevice::ReadOnly));
         QVERIFY(RawIOHandler::canRead(&intact));
     }
+    // Bounds-checked little-endian word of the file (0 past its end).
+    const auto word = [&bytes](qsizetype at) {
+        quint32 v = 0;
+        if (at >= 0 && at + 4 <= bytes.size()) memcpy(&v, bytes.constData() + at, 4);
+        return qFromLittleEndian(v);
+    };
     const qsizetype base = bytes.indexOf("IIII");
     QVERIFY(base >= 0 && base < 32);
-    const qsizetype directory = base + qFromLittleEndian<quint32>(bytes.constData() + base + 8);
-    const quint32 entries = qFromLittleEndian<quint32>(bytes.constData() + directory);
+    const qsizetype directory = base + word(base + 8);
+    const quint32 entries = word(directory);
+    QVERIFY(directory + 8 + 16 * qsizetype(entries) <= bytes.size());
     int renamed = 0;
     for (quint32 i = 0; i < entries; ++i) {
-        char* tag = bytes.data() + directory + 8 + 16 * i;
-        const quint32 id = qFromLittleEndian<quint32>(tag);
+        const qsizetype tag = directory + 8 + 16 * qsizetype(i);
+        const quint32 id = word(tag);
         if (id == 0x102 || id == 0x110) {
-            qToLittleEndian<quint32>(0x1f0 + renamed++, tag); // a tag LibRaw ignores
+            const quint32 ignored =
+                qToLittleEndian<quint32>(0x1f0 + renamed++); // a tag LibRaw ignores
+            memcpy(bytes.data() + tag, &ignored, 4);
         }
     }
     QCOMPARE(renamed, 2);
