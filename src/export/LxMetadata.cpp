@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QSize>
 #include <exiv2/exiv2.hpp>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -22,9 +23,13 @@ void routeExiv2Messages() {
     });
 }
 
-Exiv2::Image::AutoPtr openFile(const QString& path) {
+// Exiv2 0.27 hands images out in a deprecated std::auto_ptr; ownership moves
+// straight into a unique_ptr so the old type is never named here.
+using ImagePtr = std::unique_ptr<Exiv2::Image>;
+
+ImagePtr openFile(const QString& path) {
     routeExiv2Messages();
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    ImagePtr image(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
     image->readMetadata();
     return image;
 }
@@ -74,8 +79,10 @@ Exiv2::ExifData sourceExif(const QString& path) {
 
 QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
                    const QByteArray& iccProfile) {
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
-        reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
+    ImagePtr image(
+        Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()),
+                                  long(encoded.size()))
+            .release());
     image->readMetadata();
     image->setExifData(exif);
     if (!iccProfile.isEmpty()) {
