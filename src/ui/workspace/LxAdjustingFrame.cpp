@@ -58,7 +58,7 @@ const double kClipLimits[] = {1.0, 3.0, 5.0, 7.0};
 enum Section { HdrTone, SmartTone, ImageRadiance, ColorFilter, Vignetting, Denoise };
 
 // One slider of the Advanced page.
-struct SliderSpec {
+struct SliderEntry {
     Section section;
     const char* label;
     const char* objectName;
@@ -66,7 +66,7 @@ struct SliderSpec {
     int minimum, maximum, initial, changeKind;
 };
 
-const SliderSpec kSliders[] = {
+const SliderEntry kSliders[] = {
     {SmartTone, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Highlights"), "highlightsWidget",
      &HIGHLIGHT_NAME, -100, 100, 0, LX_CHANGE_HIGHLIGHT_SHADOW},
     {SmartTone, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Shadows"), "shadowsWidget", &SHADOW_NAME,
@@ -105,8 +105,8 @@ const SliderSpec kSliders[] = {
      &CHROMINANCE_NAME, 0, 100, 0, LX_CHANGE_COLOUR},
 };
 
-const SliderSpec* specFor(const QString& property) {
-    for (const SliderSpec& s : kSliders)
+const SliderEntry* entryFor(const QString& property) {
+    for (const SliderEntry& s : kSliders)
         if (property == QLatin1String(*s.property)) return &s;
     return nullptr;
 }
@@ -423,7 +423,7 @@ void LxAdjustingFrame::initAdjustFrame() {
         connect(box, &QToolBoxWidget::actionTrigged, this,
                 &LxAdjustingFrame::onPropertyActionTrigged);
     }
-    for (const SliderSpec& s : kSliders) {
+    for (const SliderEntry& s : kSliders) {
         auto* slider = new QSliderWidget(contents[s.section]);
         slider->setObjectName(QLatin1String(s.objectName));
         slider->setDesc(tr(s.label));
@@ -499,8 +499,8 @@ void LxAdjustingFrame::initEffectList() {
 }
 
 QSliderWidget* LxAdjustingFrame::slider(const QString& propertyName) const {
-    const SliderSpec* spec = specFor(propertyName);
-    return spec ? findChild<QSliderWidget*>(QLatin1String(spec->objectName)) : nullptr;
+    const SliderEntry* entry = entryFor(propertyName);
+    return entry ? findChild<QSliderWidget*>(QLatin1String(entry->objectName)) : nullptr;
 }
 
 QToolBoxWidget* LxAdjustingFrame::section(const QString& sectionName) const {
@@ -554,7 +554,7 @@ void LxAdjustingFrame::loadCVParam() {
 }
 
 void LxAdjustingFrame::loadLomoParam() {
-    for (const SliderSpec& s : kSliders) {
+    for (const SliderEntry& s : kSliders) {
         if (s.section != ImageRadiance && s.section != ColorFilter && s.section != Vignetting)
             continue;
         const QString name = QLatin1String(*s.property);
@@ -626,7 +626,7 @@ void LxAdjustingFrame::onPropertyValueChanged(QString name, int value) {
     int* field = fieldFor(name);
     if (!field || *field == value) return;
     *field = value;
-    changeKind = specFor(name)->changeKind;
+    changeKind = entryFor(name)->changeKind;
     commonTail(false);
 }
 
