@@ -2,7 +2,9 @@
 // change it) with random records on one 12 MP photo. After the first ten
 // runs every buffer and engine has been made; from then on the resident
 // memory must stay within 5 % of what it was. Baseline in the same run:
-// the resident memory of the loaded photo alone.
+// the resident memory of the loaded photo alone. The slow OpenCV filters
+// come on in one edit in 200 each (VELMORA_LONGRUN_SLOW_ONE_IN), so a
+// thousand runs finish within the hour and still pass through each of them.
 #include "LxEngineController.h"
 #include "randomrecords.h"
 
@@ -36,14 +38,19 @@ void BM_LongEditingRun(benchmark::State& state) {
     const int runs = qEnvironmentVariableIsSet("VELMORA_LONGRUN_RUNS")
                          ? qEnvironmentVariableIntValue("VELMORA_LONGRUN_RUNS")
                          : 1000;
+    const int slowOneIn = qEnvironmentVariableIsSet("VELMORA_LONGRUN_SLOW_ONE_IN")
+                              ? qMax(1, qEnvironmentVariableIntValue("VELMORA_LONGRUN_SLOW_ONE_IN"))
+                              : 200;
     const QImage photo = twelveMegapixels();
     const double photoOnly = residentMiB();
     double afterTen = 0, last = 0, highest = 0;
+    int slowRuns = 0;
     for (auto _ : state) {
         LxEffectController controller(photo);
         QRandomGenerator random(1000);
         for (int i = 0; i < runs; ++i) {
-            const RandomEdit edit = randomEdit(random);
+            const RandomEdit edit = randomEdit(random, slowOneIn);
+            slowRuns += edit.cv.detailEnhance || edit.cv.edgePreserve || edit.cv.colorDenoise;
             controller.setCVEngineParam(edit.cv, edit.changeKind);
             controller.setLomoEngineParam(edit.lomo);
             controller.setDenoiseEngineParam(edit.denoise);
@@ -56,6 +63,8 @@ void BM_LongEditingRun(benchmark::State& state) {
             if (i >= 10) highest = std::max(highest, last);
         }
     }
+    state.counters["runs"] = runs;
+    state.counters["runs_with_slow_filters"] = slowRuns;
     state.counters["photo_only_MiB"] = photoOnly;
     state.counters["rss_after_10_MiB"] = afterTen;
     state.counters["rss_highest_after_10_MiB"] = highest;

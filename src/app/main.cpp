@@ -37,11 +37,12 @@ int main(int argc, char* argv[]) {
         window->move(
             MainWindow::centredPosition(screen->availableGeometry().size(), window->size()));
     // Files from the desktop launcher (or typed after the program's name)
-    // arrive on the import page as if dropped there, once the window is up.
+    // arrive on the import page once the window is up, with the mode their
+    // number calls for.
     const QStringList files = arguments.mid(1);
     if (!files.isEmpty())
         QTimer::singleShot(0, window,
-                           [window, files] { window->browserFrame()->importPaths(files); });
+                           [window, files] { window->browserFrame()->openPaths(files); });
 
     const int code = QApplication::exec();
     delete window;

@@ -172,6 +172,20 @@ int LxTilesFrame::importPaths(const QStringList& paths) {
     return added;
 }
 
+int LxTilesFrame::openPaths(const QStringList& paths) {
+    const int added = importPaths(paths);
+    const int listed = ui->tileListView->model()->rowCount();
+    // Photos the user already gathered keep the mode they chose for them.
+    if (added == 0 || added != listed) return added;
+    if (listed == 1) {
+        m_modeGroup->button(1)->setChecked(true);
+    } else if (listed >= 3) {
+        m_modeGroup->button(0)->setChecked(true);
+        ui->tileListView->selectAll();
+    }
+    return added;
+}
+
 void LxTilesFrame::dragEnterEvent(QDragEnterEvent* event) {
     if (!m_busy && !localPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();

@@ -38,6 +38,11 @@ public:
     // inside folders (not their subfolders), in name order. Unsupported files
     // are skipped and counted in one message. Returns how many were added.
     int importPaths(const QStringList& paths);
+    // Files handed over by the desktop (an "Open with" or the launcher): as
+    // importPaths, and when they are all the list holds the mode follows
+    // their number: one photo is Single Photo Mode, three or more are a
+    // bracket set, selected whole so Next merges them.
+    int openPaths(const QStringList& paths);
     // While an analysis runs the page takes no drops.
     void setBusy(bool busy) { m_busy = busy; }
     bool isBusy() const { return m_busy; }

@@ -15,10 +15,11 @@ struct RandomEdit {
 };
 
 // The expensive OpenCV filters (detail enhancement, edge preservation,
-// coloured non-local means) are switched on in about one edit in eight.
-inline RandomEdit randomEdit(QRandomGenerator& random) {
+// coloured non-local means) are each switched on in one edit in slowOneIn:
+// they take tens of seconds on a 12 MP photo, so long runs make them rarer.
+inline RandomEdit randomEdit(QRandomGenerator& random, int slowOneIn = 8) {
     auto in = [&](int lo, int hi) { return int(random.bounded(lo, hi + 1)); };
-    auto rarely = [&] { return random.bounded(8) == 0; };
+    auto rarely = [&] { return random.bounded(slowOneIn) == 0; };
     RandomEdit e;
     e.cv.highlight = in(-100, 100);
     e.cv.shadow = in(-100, 100);

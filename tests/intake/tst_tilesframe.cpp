@@ -70,6 +70,8 @@ private slots:
     void ghostOptionIsRememberedAndBracketingOnly();
     void dropFilesAndFolders();
     void dropWhileBusyDoesNothing();
+    void openFromDesktop_data();
+    void openFromDesktop();
     void keyboard_data();
     void keyboard();
     void tileToolTips();
@@ -339,6 +341,36 @@ void TstTilesFrame::dropFilesAndFolders() {
         paths << QFileInfo(item->path()).fileName();
     QCOMPARE(paths, (QStringList{"a0.jpg", "a.png", "b.JPG", "a1.jpg"}));
     QCOMPARE(catcher.text, QStringLiteral("Files skipped because their type is not supported: 2"));
+}
+
+void TstTilesFrame::openFromDesktop_data() {
+    QTest::addColumn<int>("alreadyListed");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("one photo") << 0 << 1 << 1 << 1;
+    QTest::newRow("a bracket set") << 0 << 4 << 0 << 4;
+    QTest::newRow("two photos fit no mode") << 0 << 2 << 0 << 1;
+    QTest::newRow("added to a gathered list") << 1 << 1 << 0 << 1;
+}
+
+void TstTilesFrame::openFromDesktop() {
+    QFETCH(int, alreadyListed);
+    QFETCH(int, opened);
+    QFETCH(int, mode);
+    QFETCH(int, selected);
+    if (alreadyListed > 0) importPhotos(photos(alreadyListed));
+    QCOMPARE(m_page->openPaths(photos(alreadyListed + opened).mid(alreadyListed)), opened);
+    QCOMPARE(m_page->mode(), mode);
+    QCOMPARE(m_view->getSelectedThumbs().size(), selected);
+    QCOMPARE(m_next->isEnabled(), true);
+    // Next goes on at once when the mode fits.
+    QSignalSpy spy(m_page.get(), &LxTilesFrame::imageSelected);
+    if (mode == 1 || selected >= 3) {
+        m_next->click();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().toStringList().size(), selected);
+    }
 }
 
 void TstTilesFrame::dropWhileBusyDoesNothing() {
