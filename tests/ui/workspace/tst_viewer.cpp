@@ -36,6 +36,11 @@ void wheel(QWidget* w, QPoint at, int delta) {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
+void nativeGesture(QWidget* w, Qt::NativeGestureType type, QPoint at, double value) {
+    QNativeGestureEvent e(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                          w->mapToGlobal(at), value, QPointF());
+    QApplication::sendEvent(w, &e);
+}
 } // namespace
 
 class TstViewer : public QObject {
@@ -48,6 +53,8 @@ private slots:
     void dragPansAndSnapsToEdges();
     void rightDragZooms();
     void disabledInteractionIgnoresInput();
+    void touchpadGestures_data();
+    void touchpadGestures();
     void updateKeepsZoomAndPlace();
     void noImageIsHarmless();
 };
@@ -182,6 +189,47 @@ void TstViewer::disabledInteractionIgnoresInput() {
     v.view.enableInteraction();
     wheel(v.view.viewport(), QPoint(100, 100), 120);
     QVERIFY(v.view.currentScale() > start);
+}
+
+void TstViewer::touchpadGestures_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("interaction");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("fit");
+    // The picture fits 800 x 600 at 0.25; a pinch is one zoom step either way.
+    QTest::newRow("spread zooms in")
+        << int(Qt::ZoomNativeGesture) << 0.05 << true << 0.3 << int(FIT_FREE);
+    QTest::newRow("pinch stops at the fit")
+        << int(Qt::ZoomNativeGesture) << -0.05 << true << 0.25 << int(FIT_WINDOW);
+    QTest::newRow("no change in size")
+        << int(Qt::ZoomNativeGesture) << 0.0 << true << 0.25 << int(FIT_WINDOW);
+    QTest::newRow("double tap shows pixels")
+        << int(Qt::SmartZoomNativeGesture) << 0.0 << true << 1.0 << int(FIT_ORIGINAL);
+    QTest::newRow("ignored while disabled")
+        << int(Qt::ZoomNativeGesture) << 0.05 << false << 0.25 << int(FIT_WINDOW);
+}
+
+void TstViewer::touchpadGestures() {
+    QFETCH(int, type);
+    QFETCH(double, value);
+    QFETCH(bool, interaction);
+    QFETCH(double, scale);
+    QFETCH(int, fit);
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    if (!interaction) v.view.disableInteraction();
+    const QPoint at(250, 180);
+    const QPointF before = v.imagePointAt(at);
+    nativeGesture(v.view.viewport(), Qt::NativeGestureType(type), at, value);
+    QCOMPARE(float(v.view.currentScale()), float(scale));
+    QCOMPARE(int(v.view.fitMode()), fit);
+    if (type == Qt::ZoomNativeGesture) {
+        // The point between the fingers stays where it was.
+        const QPointF after = v.imagePointAt(at);
+        QVERIFY(qAbs(after.x() - before.x()) <= 1.01 / scale);
+        QVERIFY(qAbs(after.y() - before.y()) <= 1.01 / scale);
+    }
 }
 
 void TstViewer::updateKeepsZoomAndPlace() {
