@@ -27,6 +27,14 @@ constexpr double kBlockShare = 127.5;
 constexpr int kOpen = 3;
 constexpr int kGrow = 7;
 constexpr double kFeatherSigma = 1.0;
+// Where a frame gives way, the reference's blindness at its bright end is
+// eased in over this many levels below kClipHigh and blurred a few pixels
+// each way: a hard switch draws the clipping contour of the reference (the
+// edge of every bright vein or lamp) as a hard line through the substituted
+// region. (Not at the dark end: there the brighter frames carry the merge,
+// and any say left to a ghost shows.)
+constexpr int kBlindRampHigh = 20;
+constexpr double kBlindSpreadSigma = 3.0;
 
 using Histogram = std::array<double, 256>;
 
@@ -202,19 +210,56 @@ std::array<std::array<uchar, 256>, 3> reexposure(const cv::Mat& reference, const
     return lut;
 }
 
-// frame = (w frame + (255 - w) substitute) / 255, rounded; the frame keeps
-// its own pixel where the reference is blind.
+// How blind the reference is at a pixel, 0..255: full where referenceBlind
+// says so, easing to none kBlindRampHigh levels below the clip.
+int blindness(const uchar* r) {
+    if (luma(r) <= kClipLow) return 255;
+    const int high = std::max({r[0], r[1], r[2]}) - (kClipHigh - kBlindRampHigh);
+    return std::clamp(high * 255 / kBlindRampHigh, 0, 255);
+}
+
+// The reference's blindness where the frame gives way (weight below 255),
+// faded in space as well; zero where the frame has its full say. Only the
+// part around the ghosts is worked out.
+cv::Mat blindMap(const cv::Mat& reference, const cv::Mat& weight) {
+    cv::Mat blind(reference.size(), CV_8U, cv::Scalar(0));
+    const cv::Mat givesWay = weight != 255;
+    const int reach = int(std::ceil(3 * kBlindSpreadSigma)) + 1;
+    const cv::Rect area =
+        (cv::boundingRect(givesWay) + cv::Point(-reach, -reach) + cv::Size(2 * reach, 2 * reach)) &
+        cv::Rect(cv::Point(), reference.size());
+    if (area.empty()) return blind;
+    cv::Mat part = blind(area);
+    cv::parallel_for_(cv::Range(0, area.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar* r = reference.ptr<uchar>(area.y + y) + 3 * area.x;
+            uchar* b = part.ptr<uchar>(y);
+            for (int x = 0; x < area.width; ++x)
+                b[x] = uchar(blindness(r + 3 * x));
+        }
+    });
+    cv::GaussianBlur(part, part, cv::Size(), kBlindSpreadSigma);
+    blind.setTo(0, ~givesWay);
+    return blind;
+}
+
+// frame = (v frame + (255 - v) substitute) / 255, rounded, where the
+// frame's say v is its weight raised towards 255 as far as the reference is
+// blind: it keeps its own pixel where the reference has nothing to say.
 void blendIn(cv::Mat& frame, const cv::Mat& reference, const cv::Mat& weight,
              const std::array<std::array<uchar, 256>, 3>& lut) {
+    const cv::Mat blind = blindMap(reference, weight);
     cv::parallel_for_(cv::Range(0, frame.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uchar* f = frame.ptr<uchar>(y);
             const uchar* r = reference.ptr<uchar>(y);
             const uchar* w = weight.ptr<uchar>(y);
+            const uchar* b = blind.ptr<uchar>(y);
             for (int x = 0; x < frame.cols; ++x, f += 3, r += 3) {
-                if (w[x] == 255 || referenceBlind(r)) continue;
+                if (w[x] == 255) continue;
+                const int v = w[x] + ((255 - w[x]) * b[x] + 127) / 255;
                 for (size_t c = 0; c < 3; ++c)
-                    f[c] = uchar((w[x] * f[c] + (255 - w[x]) * lut[c][r[c]] + 127) / 255);
+                    f[c] = uchar((v * f[c] + (255 - v) * lut[c][r[c]] + 127) / 255);
             }
         }
     });

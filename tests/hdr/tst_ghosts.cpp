@@ -152,6 +152,7 @@ private slots:
     void exposureChangesAreNoGhost();
     void movedObjectIsLeftOutWithFeatheredEdges();
     void ghostIsReplacedByTheReference();
+    void noContourWhereTheReferenceClips();
     void syntheticGhostIsRemoved();
     void tripodSetsBarelyChange_data();
     void tripodSetsBarelyChange();
@@ -227,6 +228,38 @@ void TstGhosts::ghostIsReplacedByTheReference() {
     QCOMPARE(
         cv::norm(set[0](cv::Rect(0, 0, 120, 240)), darker(cv::Rect(0, 0, 120, 240)), cv::NORM_INF),
         0.0);
+}
+
+void TstGhosts::noContourWhereTheReferenceClips() {
+    // Bright veins that clip in the reference, inside something that moved
+    // in a darker frame. Where the reference is blind the frame keeps its own
+    // dark pixels, around it the frame takes the reference's; the change
+    // between the two must be a ramp, not a ring drawn along each vein's
+    // clipping contour.
+    const cv::Size size(640, 480);
+    cv::Mat reference = sceneFrame(1.0, size);
+    const cv::Point veins[] = {{330, 190}, {365, 205}, {340, 225}};
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            double glow = 0;
+            for (const cv::Point& v : veins)
+                glow += 200.0 * std::exp(-((x - v.x) * (x - v.x) + (y - v.y) * (y - v.y)) / 128.0);
+            for (int c = 0; c < 3; ++c)
+                reference.at<cv::Vec3b>(y, x)[c] =
+                    cv::saturate_cast<uchar>(reference.at<cv::Vec3b>(y, x)[c] + glow);
+        }
+    cv::Mat frame = exposed(reference, 0.25);
+    const cv::Rect object(300, 160, 100, 100);
+    frame(object).setTo(cv::Scalar(12, 18, 15));
+    std::vector<cv::Mat> set{frame, reference.clone()};
+    lxRemoveGhosts(set, 1);
+    int largest = 0;
+    for (int y = 170; y < 250; ++y)
+        for (int x = 310; x < 390; ++x)
+            for (int c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(set[0].at<cv::Vec3b>(y, x + 1)[c] -
+                                                     set[0].at<cv::Vec3b>(y, x)[c]));
+    QVERIFY2(largest <= 40, qPrintable(QString::number(largest)));
 }
 
 void TstGhosts::syntheticGhostIsRemoved() {
