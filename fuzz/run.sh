@@ -24,10 +24,10 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-leak_check_at_exit=0} \
   nice -n 19 "$dir/$target" "${seed[@]}" -max_total_time="$seconds" -timeout="${VELMORA_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$dir/corpus/$target" \
   >"$dir/$target.log" 2>&1 || status=$?
-grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR:|SUMMARY:' "$dir/$target.log" | sed "s/^/$target: /" || true
+grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR:|SUMMARY:' "$dir/$target.log" | sed "s/^/$target: /" || true
 if [ "${status:-0}" -ne 0 ]; then
   # The report of a finding: the stack, and the input it was made from.
-  sed -n '/ERROR:/,$p' "$dir/$target.log" | grep -vE '^velmora\.|^#[0-9]+' | head -80 | sed "s/^/$target: /"
+  sed -n '/ERROR:/,$p' "$dir/$target.log" | grep -avE '^velmora\.|^#[0-9]+' | head -80 | sed "s/^/$target: /"
   for artifact in "$findings"/*; do
     if [ -f "$artifact" ]; then
       echo "$target: finding $artifact ($(stat -c %s "$artifact") bytes): $(head -c 256 "$artifact" | base64 -w0)"
