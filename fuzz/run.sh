@@ -27,7 +27,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-leak_check_at_exit=0} \
 grep -aE '^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR:|SUMMARY:' "$dir/$target.log" | sed "s/^/$target: /" || true
 if [ "${status:-0}" -ne 0 ]; then
   # The report of a finding: the stack, and the input it was made from.
-  sed -n '/ERROR:/,$p' "$dir/$target.log" | grep -avE '^velmora\.|^#[0-9]+' | head -80 | sed "s/^/$target: /"
+  sed -n '/ERROR:/,$p' "$dir/$target.log" | grep -avE '^velmora\.|^#[0-9]+' | head -80 | sed "s/^/$target: /" || true
   for artifact in "$findings"/*; do
     if [ -f "$artifact" ]; then
       echo "$target: finding $artifact ($(stat -c %s "$artifact") bytes): $(head -c 256 "$artifact" | base64 -w0)"
