@@ -29,7 +29,7 @@ constexpr int kGrow = 7;
 constexpr double kFeatherSigma = 1.0;
 // Where a frame gives way, the reference's blindness at its bright end is
 // eased in over this many levels below kClipHigh and blurred a few pixels
-// each way: a hard switch draws the clipping contour of the reference (the
+// each way (sigma in pixels): a hard switch draws the clipping contour of the reference (the
 // edge of every bright vein or lamp) as a hard line through the substituted
 // region. (Not at the dark end: there the brighter frames carry the merge,
 // and any say left to a ghost shows.)
@@ -152,10 +152,18 @@ cv::Mat ghostBlocks(const cv::Mat& share) {
 }
 
 // The frame's weight at frame size (255 = full say); empty when it agrees
-// everywhere.
-cv::Mat frameWeight(const cv::Mat& frame, const cv::Mat& reference) {
+// everywhere. `area`, when given, receives a rectangle outside which the
+// weight is 255.
+cv::Mat frameWeight(const cv::Mat& frame, const cv::Mat& reference, cv::Rect* area = nullptr) {
     const cv::Mat ghost = ghostBlocks(blockShare(frame, reference));
     if (ghost.empty()) return ghost;
+    if (area) {
+        // One block more each way: the resize below interpolates into it.
+        const cv::Rect blocks = cv::boundingRect(ghost);
+        *area = cv::Rect((blocks.x - 1) * kBlock, (blocks.y - 1) * kBlock,
+                         (blocks.width + 2) * kBlock, (blocks.height + 2) * kBlock) &
+                cv::Rect(cv::Point(), frame.size());
+    }
     cv::Mat weight = 255 - ghost, full;
     cv::resize(weight, full, frame.size(), 0, 0, cv::INTER_LINEAR);
     return full;
@@ -210,52 +218,59 @@ std::array<std::array<uchar, 256>, 3> reexposure(const cv::Mat& reference, const
     return lut;
 }
 
-// How blind the reference is at a pixel, 0..255: full where referenceBlind
-// says so, easing to none kBlindRampHigh levels below the clip.
-int blindness(const uchar* r) {
-    if (luma(r) <= kClipLow) return 255;
-    const int high = std::max({r[0], r[1], r[2]}) - (kClipHigh - kBlindRampHigh);
-    return std::clamp(high * 255 / kBlindRampHigh, 0, 255);
+// How blind the reference is, 0..255, by its brightest channel: full at
+// kClipHigh, easing to none kBlindRampHigh levels below.
+std::array<uchar, 256> blindnessByMax() {
+    std::array<uchar, 256> table{};
+    for (int m = 0; m < 256; ++m)
+        table[size_t(m)] =
+            uchar(std::clamp((m - (kClipHigh - kBlindRampHigh)) * 255 / kBlindRampHigh, 0, 255));
+    return table;
 }
 
-// The reference's blindness where the frame gives way (weight below 255),
-// faded in space as well; zero where the frame has its full say. Only the
-// part around the ghosts is worked out.
-cv::Mat blindMap(const cv::Mat& reference, const cv::Mat& weight) {
-    cv::Mat blind(reference.size(), CV_8U, cv::Scalar(0));
-    const cv::Mat givesWay = weight != 255;
-    const int reach = int(std::ceil(3 * kBlindSpreadSigma)) + 1;
-    const cv::Rect area =
-        (cv::boundingRect(givesWay) + cv::Point(-reach, -reach) + cv::Size(2 * reach, 2 * reach)) &
-        cv::Rect(cv::Point(), reference.size());
-    if (area.empty()) return blind;
-    cv::Mat part = blind(area);
-    cv::parallel_for_(cv::Range(0, area.height), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar* r = reference.ptr<uchar>(area.y + y) + 3 * area.x;
-            uchar* b = part.ptr<uchar>(y);
-            for (int x = 0; x < area.width; ++x)
-                b[x] = uchar(blindness(r + 3 * x));
+// The reference's blindness over `area`, faded in space as well. It is
+// judged on a grid of 4 x 4 blocks, from four pixels of each, and blurred
+// there: the fade only has to be smooth.
+cv::Mat blindMap(const cv::Mat& reference, const cv::Rect& area) {
+    static const std::array<uchar, 256> byMax = blindnessByMax();
+    auto blindness = [&](const uchar* r) {
+        return luma(r) <= kClipLow ? 255 : int(byMax[std::max({r[0], r[1], r[2]})]);
+    };
+    cv::Mat small((area.height + kBlock - 1) / kBlock, (area.width + kBlock - 1) / kBlock, CV_8U);
+    cv::parallel_for_(cv::Range(0, small.rows), [&](const cv::Range& rows) {
+        for (int by = rows.start; by < rows.end; ++by) {
+            const int y0 = area.y + by * kBlock, y1 = std::min(y0 + 2, area.br().y - 1);
+            const uchar* top = reference.ptr<uchar>(y0);
+            const uchar* bottom = reference.ptr<uchar>(y1);
+            uchar* out = small.ptr<uchar>(by);
+            for (int bx = 0; bx < small.cols; ++bx) {
+                const int x0 = area.x + bx * kBlock, x1 = std::min(x0 + 2, area.br().x - 1);
+                out[bx] = uchar((blindness(top + 3 * x0) + blindness(top + 3 * x1) +
+                                 blindness(bottom + 3 * x0) + blindness(bottom + 3 * x1) + 2) /
+                                4);
+            }
         }
     });
-    cv::GaussianBlur(part, part, cv::Size(), kBlindSpreadSigma);
-    blind.setTo(0, ~givesWay);
+    cv::GaussianBlur(small, small, cv::Size(), kBlindSpreadSigma / kBlock);
+    cv::Mat blind;
+    cv::resize(small, blind, area.size(), 0, 0, cv::INTER_LINEAR);
     return blind;
 }
 
 // frame = (v frame + (255 - v) substitute) / 255, rounded, where the
 // frame's say v is its weight raised towards 255 as far as the reference is
 // blind: it keeps its own pixel where the reference has nothing to say.
-void blendIn(cv::Mat& frame, const cv::Mat& reference, const cv::Mat& weight,
+// Outside `area` the weight is 255 and nothing changes.
+void blendIn(cv::Mat& frame, const cv::Mat& reference, const cv::Mat& weight, const cv::Rect& area,
              const std::array<std::array<uchar, 256>, 3>& lut) {
-    const cv::Mat blind = blindMap(reference, weight);
-    cv::parallel_for_(cv::Range(0, frame.rows), [&](const cv::Range& rows) {
+    const cv::Mat blind = blindMap(reference, area);
+    cv::parallel_for_(cv::Range(0, area.height), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
-            uchar* f = frame.ptr<uchar>(y);
-            const uchar* r = reference.ptr<uchar>(y);
-            const uchar* w = weight.ptr<uchar>(y);
+            uchar* f = frame.ptr<uchar>(area.y + y) + 3 * area.x;
+            const uchar* r = reference.ptr<uchar>(area.y + y) + 3 * area.x;
+            const uchar* w = weight.ptr<uchar>(area.y + y) + area.x;
             const uchar* b = blind.ptr<uchar>(y);
-            for (int x = 0; x < frame.cols; ++x, f += 3, r += 3) {
+            for (int x = 0; x < area.width; ++x, f += 3, r += 3) {
                 if (w[x] == 255) continue;
                 const int v = w[x] + ((255 - w[x]) * b[x] + 127) / 255;
                 for (size_t c = 0; c < 3; ++c)
@@ -283,8 +298,9 @@ void lxRemoveGhosts(std::vector<cv::Mat>& aligned, int reference) {
     const cv::Mat& ref = aligned[size_t(reference)];
     for (size_t i = 0; i < aligned.size(); ++i) {
         if (int(i) == reference) continue;
-        const cv::Mat weight = frameWeight(aligned[i], ref);
+        cv::Rect area;
+        const cv::Mat weight = frameWeight(aligned[i], ref, &area);
         if (weight.empty()) continue;
-        blendIn(aligned[i], ref, weight, reexposure(ref, aligned[i], weight));
+        blendIn(aligned[i], ref, weight, area, reexposure(ref, aligned[i], weight));
     }
 }
