@@ -162,7 +162,8 @@ void engineRun(benchmark::State& state, int level, int colorLevel, bool cached) 
     if (const char* dir = std::getenv("VELMORA_BENCH_DUMP")) {
         // A 600 x 400 crop from the middle of the photo, for looking at.
         const cv::Rect r(result.cols / 2 - 300, result.rows / 2 - 200, 600, 400);
-        const std::string base = std::string(dir) + "/level" + std::to_string(level) + "_" + std::to_string(colorLevel);
+        const std::string base =
+            std::string(dir) + "/level" + std::to_string(level) + "_" + std::to_string(colorLevel);
         cv::imwrite(base + "_result.png", result(r));
         cv::imwrite(base + "_noisy.png", s.noisyRound(r));
         cv::imwrite(base + "_reference.png", s.reference(r));
