@@ -28,11 +28,11 @@ constexpr int kOpen = 3;
 constexpr int kGrow = 7;
 constexpr double kFeatherSigma = 1.0;
 // Where a frame gives way, the reference's blindness at its bright end is
-// eased in over this many levels below kClipHigh and blurred a few pixels
-// each way (sigma in pixels): a hard switch draws the clipping contour of the reference (the
+// eased in over this many levels below kClipHigh and blurred by this sigma
+// in pixels: a hard switch draws the clipping contour of the reference (the
 // edge of every bright vein or lamp) as a hard line through the substituted
-// region. (Not at the dark end: there the brighter frames carry the merge,
-// and any say left to a ghost shows.)
+// region. (No level ramp at the dark end: there the brighter frames carry
+// the merge, and any say left to a ghost shows.)
 constexpr int kBlindRampHigh = 20;
 constexpr double kBlindSpreadSigma = 3.0;
 
