@@ -243,10 +243,9 @@ void MainWindow::showAnalysisMessage(const QString& text) {
 
 void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
     if (after.isNull() || errorCode != LxHDRSuccess) {
-        // A photo over the pixel budget is named in the controller's own message.
+        // A photo that failed is named in the controller's own message.
         const QString detail = LxHDREngineController::globalInstance()->failureText;
-        const QString text =
-            errorCode == LxHDRTooLarge && !detail.isEmpty() ? detail : tr(errorKey(errorCode));
+        const QString text = !detail.isEmpty() ? detail : tr(errorKey(errorCode));
         // Shown once the waiting dialog has gone.
         QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
     } else {
@@ -255,6 +254,7 @@ void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
         page->show();
         m_currentFrame = AdjustingFrame;
         page->metadataSource = LxHDREngineController::globalInstance()->referenceFile;
+        page->sourceFiles = LxHDREngineController::globalInstance()->files;
         page->setThumbImage(after);
         page->setImage(before, after);
         QCoreApplication::processEvents();
@@ -297,7 +297,8 @@ void MainWindow::exportRadianceMap() {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written =
-        LxImageExport::writeRadianceMap(LxHDREngineController::globalInstance()->hdr, path, &error);
+        LxImageExport::writeRadianceMap(LxHDREngineController::globalInstance()->hdr, path, &error,
+                                        LxHDREngineController::globalInstance()->files);
     QApplication::restoreOverrideCursor();
     if (!written) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,

@@ -93,6 +93,12 @@ QList<QStringList> LxBatchPlan::groupByCapture(const QList<LxBatchPhoto>& photos
     return sets;
 }
 
+QString LxBatchPlan::resultName(const QString& dir, const QString& firstFile,
+                                const QString& suffix) {
+    return QDir(dir).filePath(QFileInfo(firstFile).completeBaseName() + QStringLiteral("_hdr.") +
+                              suffix);
+}
+
 QString LxBatchPlan::outputPath(const QString& dir, const QString& firstFile, const QString& suffix,
                                 const QStringList& taken) {
     const QString base = QFileInfo(firstFile).completeBaseName() + QStringLiteral("_hdr");

@@ -27,7 +27,9 @@ public:
     // a night bracket stay together.
     static QList<QStringList> groupByCapture(const QList<LxBatchPhoto>& photos,
                                              qint64 maxGapMs = 2000);
-    // "<dir>/<base>_hdr.<suffix>", or with _1, _2, ... before the suffix
+    // "<dir>/<base>_hdr.<suffix>", whether taken or not.
+    static QString resultName(const QString& dir, const QString& firstFile, const QString& suffix);
+    // resultName(), or with _1, _2, ... before the suffix
     // when that name is taken on disk or in `taken`.
     static QString outputPath(const QString& dir, const QString& firstFile, const QString& suffix,
                               const QStringList& taken = QStringList());

@@ -9,16 +9,22 @@
 #include "LxHeapReuse.h"
 #include "LxImageExport.h"
 #include "LxMetadata.h"
+#include "LxSafeWrite.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QTextStream>
 #include <QTranslator>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <exception>
+#include <unistd.h>
 #include <opencv2/core/utils/logger.hpp>
 
 namespace {
@@ -76,6 +82,39 @@ const char* const kDescription =
 
 QString versionText() {
     return QStringLiteral("Velmora HDR " VELMORA_VERSION "\n");
+}
+
+// What the signal handler says, prepared beforehand: all it may do is
+// remove the temporary files in flight, write() and leave.
+char interruptNote[1024];
+size_t interruptNoteLength = 0;
+
+void setInterruptNote(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit().left(int(sizeof interruptNote));
+    sigset_t all, saved;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &saved);
+    std::memcpy(interruptNote, bytes.constData(), size_t(bytes.size()));
+    interruptNoteLength = size_t(bytes.size());
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+extern "C" void onInterrupt(int signal) {
+    LxSafeWrite::removeTemporaries();
+    if (interruptNoteLength > 0 && ::write(STDERR_FILENO, interruptNote, interruptNoteLength) < 0) {
+        // Nothing more can be said.
+    }
+    _exit(128 + signal);
+}
+
+// Ctrl+C or a scheduler's SIGTERM ends the run at once with the shell's
+// status for the signal, leaving no part-written result behind.
+void installInterruptHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigfillset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 int usageError(const QString& message) {
@@ -158,18 +197,21 @@ void addSharedOptions(QCommandLineParser& parser) {
         {QStringLiteral("quality"), QStringLiteral("JPEG quality"), QStringLiteral("Q")});
 }
 
-// The application's message for a failed analysis, in English.
+// The application's message for a failed analysis, in English: the photo
+// that failed and why where one did.
 QString failureMessage(int code) {
     const LxHDREngineController* controller = LxHDREngineController::globalInstance();
-    // A photo over the pixel budget is named in a message of its own.
-    if (code == LxHDRTooLarge && !controller->failureText.isEmpty()) return controller->failureText;
+    if (!controller->failureText.isEmpty()) return controller->failureText;
     return english("MainWindow", lxHDRResultMessageKey(code));
 }
 
 // One set through the application's own steps: the analysis thread, the
 // preset and denoise levels through the adjustment pipeline, the export.
-// Returns an empty string on success, else why it failed.
-QString produce(const QStringList& files, const QString& output, const LxRunOptions& options) {
+// Returns an empty string on success, else why it failed. With
+// `keepExisting` the result takes the first free name from `output` on, and
+// `written` says which.
+QString produce(const QStringList& files, const QString& output, const LxRunOptions& options,
+                bool keepExisting = false, QString* written = nullptr) {
     LxHDREngineController* controller = LxHDREngineController::globalInstance();
     if (LxImageExport::isRadianceMapFile(output)) {
         // The map itself, before tone mapping: only the merge is run.
@@ -184,7 +226,8 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
         }
         if (code != LxHDRSuccess) return failureMessage(code);
         QString error;
-        const bool written = LxImageExport::writeRadianceMap(controller->hdr, output, &error);
+        const bool written =
+            LxImageExport::writeRadianceMap(controller->hdr, output, &error, files);
         controller->hdr.release();
         return written ? QString() : error;
     }
@@ -222,9 +265,43 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     LxExportOptions exportOptions;
     exportOptions.metadataSource = controller->referenceFile;
     exportOptions.quality = options.quality;
+    exportOptions.sourceFiles = files;
+    exportOptions.keepExisting = keepExisting;
     QString error;
-    if (!LxImageExport::writeImage(result, output, &error, exportOptions)) return error;
+    if (!LxImageExport::writeImage(result, output, &error, exportOptions, written)) return error;
     return QString();
+}
+
+// The files with every further spelling (or link) of a photo already
+// listed left out, each said on standard error.
+QStringList withoutRepeats(const QStringList& files) {
+    QStringList unique;
+    QHash<QByteArray, QString> seen;
+    for (const QString& file : files) {
+        const QByteArray identity = LxSafeWrite::fileIdentity(file);
+        const auto same = identity.isEmpty() ? seen.constEnd() : seen.constFind(identity);
+        if (same == seen.constEnd()) {
+            if (!identity.isEmpty()) seen.insert(identity, file);
+            unique << file;
+            continue;
+        }
+        err() << QStringLiteral("velmora-hdr: %1 is the same photo as %2; it is used once\n")
+                     .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(*same));
+    }
+    return unique;
+}
+
+// Why `output` is not a file a merge or batch may write, or empty.
+QString outputFormatRefusal(const QString& output) {
+    if (LxImageExport::isWritableFormat(output)) return QString();
+    const QString suffix = QFileInfo(output).suffix();
+    return suffix.isEmpty()
+               ? QStringLiteral("%1: the output needs a suffix that names its format "
+                                "(jpg, png, tif, bmp; hdr or exr for a radiance map)")
+                     .arg(output)
+               : QStringLiteral("%1: '.%2' is not a format velmora-hdr writes; use jpg, png, "
+                                "tif, bmp, or hdr or exr for a radiance map")
+                     .arg(output, suffix);
 }
 
 int runMerge(const QStringList& arguments) {
@@ -236,8 +313,13 @@ int runMerge(const QStringList& arguments) {
     if (!readSharedOptions(parser, &options, &code)) return code;
     const QString output = parser.value(QStringLiteral("o"));
     if (output.isEmpty()) return usageError(QStringLiteral("merge needs an output file: -o OUT"));
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = withoutRepeats(parser.positionalArguments());
     if (files.isEmpty()) return usageError(QStringLiteral("merge needs at least one photo"));
+    // Everything about the output is settled before any work is done.
+    const QString formatRefusal = outputFormatRefusal(output);
+    if (!formatRefusal.isEmpty()) return usageError(formatRefusal);
+    const QString refusal = LxSafeWrite::outputRefusal(output, files);
+    if (!refusal.isEmpty()) return usageError(refusal);
     if (LxImageExport::isRadianceMapFile(output)) {
         if (files.size() < 2)
             return usageError(QStringLiteral("a radiance map needs two or more bracketed photos"));
@@ -250,9 +332,11 @@ int runMerge(const QStringList& arguments) {
             err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
             return LxCommandLine::InputFailed;
         }
+    setInterruptNote(QStringLiteral("velmora-hdr: interrupted; %1 was not written\n")
+                         .arg(QDir::toNativeSeparators(output)));
     const QString why = produce(files, output, options);
     if (!why.isEmpty()) {
-        err() << output << ": " << why << "\n";
+        err() << "velmora-hdr: " << why << "\n";
         return LxCommandLine::InputFailed;
     }
     return LxCommandLine::Success;
@@ -298,11 +382,26 @@ int runBatch(const QStringList& arguments) {
         return usageError(QStringLiteral("batch needs photos or folders to process"));
 
     QStringList rejected;
-    const QStringList files = LxBatchPlan::collectInputs(parser.positionalArguments(), &rejected);
+    QStringList files =
+        withoutRepeats(LxBatchPlan::collectInputs(parser.positionalArguments(), &rejected));
     for (const QString& file : rejected) {
         err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
         code = LxCommandLine::InputFailed;
     }
+    // A second run into the same folder must not merge the first run's
+    // results with the photos they came from. The program's own tag tells
+    // them, whatever they were renamed to.
+    const QString ours = LxImageExport::softwareName().section(QLatin1Char(' '), 0, 1);
+    const qsizetype before = files.size();
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const QString& file) {
+                                   return LxMetadata::software(file).startsWith(ours);
+                               }),
+                files.end());
+    if (files.size() != before)
+        err() << "velmora-hdr: skipped " << (before - files.size())
+              << (before - files.size() == 1 ? " result" : " results")
+              << " made by velmora-hdr itself\n";
     if (files.isEmpty()) {
         err() << "velmora-hdr: no photos to process\n";
         return LxCommandLine::InputFailed;
@@ -325,17 +424,21 @@ int runBatch(const QStringList& arguments) {
         sets = LxBatchPlan::groupByCapture(photos);
     }
 
-    QStringList written;
     for (int i = 0; i < sets.size(); ++i) {
         const QStringList& set = sets[i];
-        const QString output = LxBatchPlan::outputPath(dir, set.first(), suffix, written);
+        // The name is claimed only when the finished file is linked in, so
+        // a batch running beside this one can never be replaced, nor replace.
+        const QString wanted = LxBatchPlan::resultName(dir, set.first(), suffix);
         QElapsedTimer clock;
         clock.start();
-        const QString why = produce(set, output, options);
         const QString head =
             QStringLiteral("%1/%2 %3").arg(i + 1).arg(sets.size()).arg(setLabel(set));
+        setInterruptNote(QStringLiteral("velmora-hdr: interrupted at set %1; the sets before it "
+                                        "are written\n")
+                             .arg(head));
+        QString output;
+        const QString why = produce(set, wanted, options, true, &output);
         if (why.isEmpty()) {
-            written << output;
             err() << head << " -> " << QDir::toNativeSeparators(output) << " ("
                   << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s)\n";
         } else {
@@ -349,7 +452,22 @@ int runBatch(const QStringList& arguments) {
 
 } // namespace
 
+bool LxCommandLine::hasDisplay(const QStringList& arguments) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+#else
+    Q_UNUSED(arguments);
+    return true;
+#endif
+}
+
 bool LxCommandLine::wantsCommandLine(const QStringList& arguments) {
+    // Without a display the window cannot start; whatever was typed is
+    // answered from the shell instead of aborting in the platform plug-in.
+    if (!hasDisplay(arguments)) return true;
     if (arguments.size() < 2) return false;
     const QString first = arguments.at(1);
     if (first == QLatin1String("merge") || first == QLatin1String("batch")) return true;
@@ -400,8 +518,10 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QString first = arguments.value(1);
     const QStringList rest = arguments.mid(1); // the command stands in for the program name
+    // After "--" every word is a photo, even one named "-h".
+    const QStringList options = rest.mid(0, rest.indexOf(QStringLiteral("--")));
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
-        rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
         out() << kUsage << "\n" << kDescription;
         if (!helpFolder.isEmpty())
             out() << "\nHelp pages: " << QDir::toNativeSeparators(helpFolder) << "\n";
@@ -413,13 +533,25 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
         out().flush();
         return Success;
     }
+    installInterruptHandlers();
     int code = UsageError;
     if (first == QLatin1String("merge"))
         code = runMerge(rest);
     else if (first == QLatin1String("batch"))
         code = runBatch(rest);
-    else
+    else if (first.isEmpty())
+        code = usageError(QStringLiteral("the window needs a display (DISPLAY or WAYLAND_DISPLAY "
+                                         "is not set); from a shell, use merge or batch"));
+    else if (first.startsWith(QLatin1Char('-')))
         code = usageError(QStringLiteral("unknown option '%1'").arg(first));
+    else if (QFileInfo::exists(first))
+        code = usageError(QStringLiteral("the window needs a display to open %1 (DISPLAY or "
+                                         "WAYLAND_DISPLAY is not set); to merge from a shell: "
+                                         "velmora-hdr merge -o OUT FILE...")
+                              .arg(first));
+    else
+        code = usageError(
+            QStringLiteral("unknown command '%1'; the commands are merge and batch").arg(first));
     out().flush();
     err().flush();
     return code;

@@ -1,6 +1,7 @@
 #include "LxImageExport.h"
 
 #include "LxMetadata.h"
+#include "LxSafeWrite.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -9,9 +10,7 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QDir>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
+#include <QFile>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -28,49 +27,28 @@ bool carriesMetadata(const QByteArray& format) {
            format == "tiff";
 }
 
-// The system's reason alone ("Operation not permitted", "File too large")
-// does not say which file; the user may have typed the name minutes ago.
-QString saveFailure(const QString& path, const QString& reason) {
-    return tr("\"%1\" could not be saved: %2.")
-        .arg(QDir::toNativeSeparators(path),
-             reason.isEmpty() ? tr("the disk may be full or the folder read-only") : reason);
-}
-
-bool commit(const QString& path, const char* data, qint64 size, QString* error) {
-    QSaveFile file(path);
-    // Unbuffered, so a failed write reports the system's reason (a full disk,
-    // a size limit) instead of the "Unknown error" of a failed flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = saveFailure(path, file.errorString());
-        return false;
-    }
-    errno = 0;
-    if (file.write(data, size) != size) {
-        // A write cut short (the disk filled up part way) leaves the file's
-        // own error unset; the system still says why the rest was refused.
-        const int cause = errno;
-        *error = saveFailure(path, file.error() == QFileDevice::NoError && cause != 0
-                                       ? QString::fromLocal8Bit(std::strerror(cause))
-                                       : file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = saveFailure(path, file.errorString());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 QString LxImageExport::softwareName() {
     return QStringLiteral("Velmora HDR " VELMORA_VERSION);
 }
 
+bool LxImageExport::isWritableFormat(const QString& path) {
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return isRadianceMapFile(path) ||
+           (!format.isEmpty() && QImageWriter::supportedImageFormats().contains(format));
+}
+
 bool LxImageExport::writeImage(const QImage& image, const QString& path, QString* error,
-                               const LxExportOptions& options) {
+                               const LxExportOptions& options, QString* written) {
     QString ignored;
     if (!error) error = &ignored;
+    // Checked before any encoding, so a refusal costs nothing.
+    const QString refusal = LxSafeWrite::outputRefusal(path, options.sourceFiles);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     // Encoded in memory first: the metadata goes in before anything touches
     // the disk, and the file is then written in one piece.
@@ -105,7 +83,10 @@ bool LxImageExport::writeImage(const QImage& image, const QString& path, QString
         else
             encoded = std::move(tagged);
     }
-    return commit(path, encoded.constData(), encoded.size(), error);
+    if (options.keepExisting)
+        return LxSafeWrite::writeNew(path, encoded.constData(), encoded.size(), written, error);
+    if (written) *written = path;
+    return LxSafeWrite::writeReplacing(path, encoded.constData(), encoded.size(), error);
 }
 
 bool LxImageExport::isRadianceMapFile(const QString& path) {
@@ -113,7 +94,8 @@ bool LxImageExport::isRadianceMapFile(const QString& path) {
     return suffix == QLatin1String("hdr") || suffix == QLatin1String("exr");
 }
 
-bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QString* error) {
+bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QString* error,
+                                     const QStringList& sourceFiles) {
     QString ignored;
     if (!error) error = &ignored;
     if (!isRadianceMapFile(path)) {
@@ -124,31 +106,44 @@ bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QS
         *error = tr("There is no radiance map to export.");
         return false;
     }
-    const std::string extension = '.' + QFileInfo(path).suffix().toLower().toStdString();
+    const QString refusal = LxSafeWrite::outputRefusal(path, sourceFiles);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QString suffix = QLatin1Char('.') + QFileInfo(path).suffix().toLower();
     std::vector<int> params;
-    if (extension == ".exr") {
+    if (suffix == QLatin1String(".exr")) {
         // OpenCV keeps its EXR codec off unless asked, for fear of hostile
         // files on reading; we only ever write one.
         if (!qEnvironmentVariableIsSet("OPENCV_IO_ENABLE_OPENEXR"))
             qputenv("OPENCV_IO_ENABLE_OPENEXR", "1");
         params = {cv::IMWRITE_EXR_TYPE, cv::IMWRITE_EXR_TYPE_FLOAT};
     }
-    std::vector<uchar> bytes;
+    // Encoded straight into a temporary file beside the destination (the
+    // in-memory encoders go through the system's temporary folder, which
+    // may be unusable and keeps leftovers on failure).
+    const QString temporary = LxSafeWrite::createTemporary(path, suffix, error);
+    if (temporary.isEmpty()) return false;
+    bool encoded = false;
+    QString reason;
     try {
-        if (!cv::imencode(extension, hdr, bytes, params) || bytes.empty()) {
-            *error = tr("The radiance map could not be encoded.");
-            return false;
-        }
+        encoded = cv::imwrite(QFile::encodeName(temporary).toStdString(), hdr, params);
     } catch (const cv::Exception& e) {
-        // OpenCV encodes these formats through a temporary file, so a full
-        // disk can show up here already.
-        *error = saveFailure(
-            path,
-            tr("the radiance map could not be encoded (%1)").arg(QString::fromStdString(e.err)));
-        return false;
+        reason = QString::fromStdString(e.err);
     } catch (const std::bad_alloc&) {
+        LxSafeWrite::dropTemporary(temporary);
         *error = tr("Not enough memory to encode the radiance map.");
         return false;
+    } catch (...) {
+        // The EXR library throws its own exceptions through the codec.
     }
-    return commit(path, reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()), error);
+    if (!encoded) {
+        LxSafeWrite::dropTemporary(temporary);
+        *error = LxSafeWrite::saveFailure(
+            path, reason.isEmpty() ? QString()
+                                   : tr("the radiance map could not be encoded (%1)").arg(reason));
+        return false;
+    }
+    return LxSafeWrite::commitTemporary(temporary, path, error);
 }

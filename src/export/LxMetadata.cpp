@@ -138,6 +138,17 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     return info;
 }
 
+QString LxMetadata::software(const QString& path) {
+    try {
+        const Exiv2::ExifData exif = openFile(path)->exifData();
+        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Software"));
+        if (it != exif.end()) return QString::fromStdString(it->toString()).trimmed();
+    } catch (const std::exception& e) {
+        qCDebug(lcMetadata) << "no software tag in" << path << e.what();
+    }
+    return QString();
+}
+
 QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, const QSize& size,
                              const QString& software, const QByteArray& iccProfile,
                              QString* error) {

@@ -20,6 +20,8 @@ struct LxCaptureInfo {
 class LxMetadata {
 public:
     static LxCaptureInfo captureInfo(const QString& path);
+    // The EXIF Software tag, trimmed; empty when there is none.
+    static QString software(const QString& path);
     // Puts the EXIF of `source` (or none when empty or unreadable) into the
     // encoded image `encoded`, with orientation 1, the given pixel size and
     // `software`, and embeds `iccProfile`. Returns the new file contents;

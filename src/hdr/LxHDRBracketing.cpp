@@ -57,9 +57,9 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
     records.reserve(items.size());
     QSize referenceSize;
     for (LxImageItem& item : items) {
-        QImage image = LxHDREngineController::decodeImage(item.path, &refusal);
-        if (!refusal.isEmpty()) return LxHDRTooLarge;
-        if (image.isNull()) return LxHDRReadFailed;
+        int code = LxHDRReadFailed;
+        QImage image = LxHDREngineController::decodeImage(item.path, &refusal, &code);
+        if (image.isNull()) return code;
         if (records.empty())
             referenceSize = image.size();
         else if (image.size() != referenceSize)

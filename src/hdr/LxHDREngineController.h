@@ -39,9 +39,13 @@ public:
     bool removeGhosts() const { return m_removeGhosts; }
 
     // Decodes with the EXIF orientation applied; null when unreadable. A photo
-    // whose header claims more than the pixel budget is not decoded at all:
-    // `refusal` (when given) then receives the user's message naming it.
-    static QImage decodeImage(const QString& path, QString* refusal = nullptr);
+    // whose header claims more than the pixel budget is not decoded at all.
+    // A file that is not a regular file, cannot be read, ends early or has
+    // damaged data gives a null image too: the toolkit would fill the gaps
+    // with grey and call it a photo. On failure `failure` (when given)
+    // receives the user's message naming the file and why, and `code`
+    // LxHDRTooLarge or LxHDRReadFailed.
+    static QImage decodeImage(const QString& path, QString* failure = nullptr, int* code = nullptr);
     // The message for a photo over the pixel budget.
     static QString tooLargeText(const QString& path, const QSize& size);
     // Width up to a multiple of 4, height up to an even number.
@@ -51,7 +55,8 @@ public:
 
     QList<QString> files;
     cv::Mat hdr;
-    // What the user is told when the last analysis ended with LxHDRTooLarge.
+    // What the user is told when the last analysis failed on a photo: its
+    // name and why. Empty when the failure concerns no one photo.
     QString failureText;
     // The photo whose EXIF describes the result: the single photo, or the
     // alignment reference of a merge. Empty after a failed analysis.

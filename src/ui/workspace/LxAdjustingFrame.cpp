@@ -850,6 +850,7 @@ int LxAdjustingFrame::save() {
     QString error;
     LxExportOptions options;
     options.metadataSource = metadataSource;
+    options.sourceFiles = sourceFiles;
     if (!LxImageExport::writeImage(m_result, path, &error, options)) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);

@@ -70,6 +70,8 @@ public:
     // The photo whose EXIF exports carry: the single photo, or the reference
     // frame of a merge.
     QString metadataSource;
+    // The photos the result was made from: Save never writes over them.
+    QStringList sourceFiles;
 
     // Current records, as the controls show them.
     const LxCVParameters& cvParameters() const { return cvParam; }
