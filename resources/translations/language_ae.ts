@@ -433,5 +433,48 @@ Cannot be opened: %2</source>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>لا تتوفر ذاكرة كافية لترميز خريطة الإشعاع.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>„%1&quot; ليس ملفًا عاديًا؛ اختر اسمًا آخر للنتيجة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>„%1&quot; هي الصورة „%2&quot; التي صُنعت منها النتيجة؛ لا يُكتب فوقها أبدًا. اختر اسمًا آخر للنتيجة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>تعذّر حفظ „%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>قد يكون القرص ممتلئًا أو المجلد للقراءة فقط</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>لا يمكن فتح الصورة „%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليست ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>لا يستطيع قارئ ملفات RAW فك ترميزها</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>تالفة أو بتنسيق غير مدعوم</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>جزء من بيانات الصورة مفقود (الملف تالف أو مقطوع)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>لا يمكن فتح الصورة „%1&quot;: بحجم %2 × %3 بكسل تتجاوز %4 ميغابكسل التي يقبلها هذا البرنامج.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ Cannot be opened: %2</source>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>記憶體不足，無法編碼輻射圖。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>「%1」不是一般檔案；請為結果選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>「%1」是用來製作結果的相片「%2」；它絕不會被覆寫。請為結果選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>無法儲存「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>磁碟可能已滿或資料夾為唯讀</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>無法開啟相片「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>相機 RAW 讀取器無法解碼它</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>它已損壞或格式不受支援</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>部分影像資料遺失（檔案已損壞或不完整）</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>無法開啟相片「%1」：%2 × %3 像素，超過本程式接受的 %4 百萬像素。</translation>
+    </message>
 </context>
 </TS>

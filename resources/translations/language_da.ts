@@ -433,5 +433,48 @@ Kan ikke åbnes: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Ikke nok hukommelse til at kode radiance-kortet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; er ikke en almindelig fil; vælg et andet navn til resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; er billedet &quot;%2&quot;, som resultatet er lavet af; det overskrives aldrig. Vælg et andet navn til resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>disken er måske fuld, eller mappen er skrivebeskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Billedet &quot;%1&quot; kan ikke åbnes: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>RAW-læseren kan ikke afkode det</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>det er beskadiget eller i et format, der ikke understøttes</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>en del af billeddataene mangler (filen er beskadiget eller afkortet)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Billedet &quot;%1&quot; kan ikke åbnes: med %2 × %3 pixels er det større end de %4 megapixels, programmet accepterer.</translation>
+    </message>
 </context>
 </TS>

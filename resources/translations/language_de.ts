@@ -433,5 +433,48 @@ Kann nicht geöffnet werden: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Nicht genug Speicher, um die Radiance-Map zu kodieren.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>„%1&quot; ist keine reguläre Datei; wählen Sie einen anderen Namen für das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>„%1&quot; ist das Foto „%2&quot;, aus dem das Ergebnis entsteht; es wird nie überschrieben. Wählen Sie einen anderen Namen für das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>„%1&quot; konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Das Foto „%1&quot; kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>der RAW-Leser kann es nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>es ist beschädigt oder in einem nicht unterstützten Format</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>ein Teil seiner Bilddaten fehlt (die Datei ist beschädigt oder abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Das Foto „%1&quot; kann nicht geöffnet werden: mit %2 × %3 Pixeln ist es größer als die %4 Megapixel, die dieses Programm annimmt.</translation>
+    </message>
 </context>
 </TS>

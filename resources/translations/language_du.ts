@@ -433,5 +433,48 @@ Kan niet worden geopend: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Onvoldoende geheugen om de radiance-map te coderen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; is geen gewoon bestand; kies een andere naam voor het resultaat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; is de foto &quot;%2&quot; waaruit het resultaat is gemaakt; die wordt nooit overschreven. Kies een andere naam voor het resultaat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>&quot;%1&quot; kon niet worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>de schijf is misschien vol of de map is alleen-lezen</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>De foto &quot;%1&quot; kan niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>de RAW-lezer kan het niet decoderen</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>het is beschadigd of in een niet-ondersteunde indeling</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>een deel van de beeldgegevens ontbreekt (het bestand is beschadigd of afgebroken)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>De foto &quot;%1&quot; kan niet worden geopend: met %2 × %3 pixels is hij groter dan de %4 megapixels die dit programma accepteert.</translation>
+    </message>
 </context>
 </TS>

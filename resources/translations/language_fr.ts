@@ -433,5 +433,48 @@ Impossible d'ouvrir : %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Mémoire insuffisante pour encoder la carte de radiance.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>« %1 » n'est pas un fichier ordinaire ; choisissez un autre nom pour le résultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>« %1 » est la photo « %2 » dont le résultat est issu ; elle n'est jamais écrasée. Choisissez un autre nom pour le résultat.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>« %1 » n'a pas pu être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>le disque est peut-être plein ou le dossier en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>La photo « %1 » ne peut pas être ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>le lecteur RAW ne peut pas la décoder</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>elle est endommagée ou dans un format non pris en charge</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>une partie de ses données d'image manque (le fichier est endommagé ou tronqué)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>La photo « %1 » ne peut pas être ouverte : avec %2 × %3 pixels, elle dépasse les %4 mégapixels acceptés par ce programme.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ Cannot be opened: %2</source>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του χάρτη ακτινοβολίας.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>Το «%1» δεν είναι κανονικό αρχείο· επιλέξτε άλλο όνομα για το αποτέλεσμα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>Το «%1» είναι η φωτογραφία «%2» από την οποία προκύπτει το αποτέλεσμα· δεν αντικαθίσταται ποτέ. Επιλέξτε άλλο όνομα για το αποτέλεσμα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>ο δίσκος ίσως είναι γεμάτος ή ο φάκελος μόνο για ανάγνωση</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Η φωτογραφία «%1» δεν μπορεί να ανοίξει: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>ο αναγνώστης RAW δεν μπορεί να την αποκωδικοποιήσει</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>είναι κατεστραμμένη ή σε μη υποστηριζόμενη μορφή</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>λείπει μέρος των δεδομένων εικόνας (το αρχείο είναι κατεστραμμένο ή κομμένο)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Η φωτογραφία «%1» δεν μπορεί να ανοίξει: με %2 × %3 pixel είναι μεγαλύτερη από τα %4 megapixel που δέχεται αυτό το πρόγραμμα.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ Impossibile aprire: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Memoria insufficiente per codificare la mappa di radianza.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; non è un file normale; scegli un altro nome per il risultato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; è la foto &quot;%2&quot; da cui nasce il risultato; non viene mai sovrascritta. Scegli un altro nome per il risultato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>il disco potrebbe essere pieno o la cartella di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Impossibile aprire la foto &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>il lettore RAW non riesce a decodificarla</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>è danneggiata o in un formato non supportato</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>manca una parte dei dati dell'immagine (il file è danneggiato o troncato)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Impossibile aprire la foto &quot;%1&quot;: con %2 × %3 pixel supera i %4 megapixel accettati da questo programma.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ Cannot be opened: %2</source>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>ラディアンスマップをエンコードするためのメモリが不足しています。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>「%1」は通常のファイルではありません。結果には別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>「%1」は結果の元になった写真「%2」です。上書きされることはありません。結果には別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>「%1」を保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>ディスクがいっぱいか、フォルダーが読み取り専用の可能性があります</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>写真「%1」を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>RAW リーダーでデコードできません</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>破損しているか、対応していない形式です</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>画像データの一部が欠けています（ファイルが破損しているか途中で切れています）</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>写真「%1」を開けません: %2 × %3 ピクセルは、このプログラムが受け付ける %4 メガピクセルを超えています。</translation>
+    </message>
 </context>
 </TS>

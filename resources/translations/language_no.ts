@@ -433,5 +433,48 @@ Kan ikke åpnes: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Ikke nok minne til å kode radiance-kartet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>«%1» er ikke en vanlig fil; velg et annet navn på resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>«%1» er bildet «%2» som resultatet er laget av; det overskrives aldri. Velg et annet navn på resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>«%1» kunne ikke lagres: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>disken kan være full eller mappen skrivebeskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Bildet «%1» kan ikke åpnes: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>RAW-leseren kan ikke dekode det</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>det er skadet eller i et format som ikke støttes</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>en del av bildedataene mangler (filen er skadet eller avkortet)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Bildet «%1» kan ikke åpnes: med %2 × %3 piksler er det større enn de %4 megapikslene programmet godtar.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ Não é possível abrir: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Memória insuficiente para codificar o mapa de radiância.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; não é um ficheiro normal; escolha outro nome para o resultado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; é a fotografia &quot;%2&quot; da qual o resultado é feito; nunca é substituída. Escolha outro nome para o resultado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>Não foi possível guardar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>o disco pode estar cheio ou a pasta só de leitura</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>A fotografia &quot;%1&quot; não pode ser aberta: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>o leitor RAW não a consegue descodificar</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>está danificada ou num formato não suportado</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>falta parte dos dados da imagem (o ficheiro está danificado ou cortado)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>A fotografia &quot;%1&quot; não pode ser aberta: com %2 × %3 píxeis excede os %4 megapíxeis que este programa aceita.</translation>
+    </message>
 </context>
 </TS>

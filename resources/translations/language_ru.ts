@@ -433,5 +433,48 @@ Cannot be opened: %2</source>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Недостаточно памяти для кодирования карты яркости.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>«%1» — не обычный файл; выберите другое имя для результата.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>«%1» — это фотография «%2», из которой сделан результат; она никогда не перезаписывается. Выберите другое имя для результата.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>Не удалось сохранить «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>возможно, диск заполнен или папка доступна только для чтения</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Не удаётся открыть фотографию «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>модуль чтения RAW не может её декодировать</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>она повреждена или в неподдерживаемом формате</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>часть данных изображения отсутствует (файл повреждён или обрезан)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Не удаётся открыть фотографию «%1»: при %2 × %3 пикселей она больше %4 мегапикселей, которые принимает программа.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,48 @@ No se puede abrir: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>No hay memoria suficiente para codificar el mapa de radiancia.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; no es un archivo normal; elija otro nombre para el resultado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; es la foto &quot;%2&quot; de la que se hace el resultado; nunca se sobrescribe. Elija otro nombre para el resultado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>puede que el disco esté lleno o la carpeta sea de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>No se puede abrir la foto &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>el lector RAW no puede decodificarla</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>está dañada o en un formato no admitido</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>falta parte de los datos de la imagen (el archivo está dañado o cortado)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>No se puede abrir la foto &quot;%1&quot;: con %2 × %3 píxeles supera los %4 megapíxeles que acepta este programa.</translation>
+    </message>
 </context>
 </TS>

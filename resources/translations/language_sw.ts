@@ -433,5 +433,48 @@ Kan inte öppnas: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Inte tillräckligt med minne för att koda radiance-kartan.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; är ingen vanlig fil; välj ett annat namn för resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot; är bilden &quot;%2&quot; som resultatet görs av; den skrivs aldrig över. Välj ett annat namn för resultatet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>&quot;%1&quot; kunde inte sparas: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>disken kan vara full eller mappen skrivskyddad</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Bilden &quot;%1&quot; kan inte öppnas: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>RAW-läsaren kan inte avkoda den</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>den är skadad eller i ett format som inte stöds</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>en del av bilddata saknas (filen är skadad eller avkortad)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>Bilden &quot;%1&quot; kan inte öppnas: med %2 × %3 pixlar är den större än de %4 megapixlar programmet tar emot.</translation>
+    </message>
 </context>
 </TS>

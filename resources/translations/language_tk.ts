@@ -433,5 +433,48 @@ Açılamıyor: %2</translation>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Işıma haritasını kodlamak için yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file; choose another name for the result.</source>
+        <translation>&quot;%1&quot; normal bir dosya değil; sonuç için başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the photo &quot;%2&quot; the result is made from; it is never written over. Choose another name for the result.</source>
+        <translation>&quot;%1&quot;, sonucun yapıldığı &quot;%2&quot; fotoğrafıdır; asla üzerine yazılmaz. Sonuç için başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>the disk may be full or the folder read-only</source>
+        <translation>disk dolu ya da klasör salt okunur olabilir</translation>
+    </message>
+</context>
+<context>
+    <name>LxHDREngineController</name>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>&quot;%1&quot; fotoğrafı açılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>the camera RAW reader cannot decode it</source>
+        <translation>RAW okuyucu onu çözemiyor</translation>
+    </message>
+    <message>
+        <source>it is damaged or in an unsupported format</source>
+        <translation>hasarlı ya da desteklenmeyen bir biçimde</translation>
+    </message>
+    <message>
+        <source>part of its image data is missing (the file is damaged or cut short)</source>
+        <translation>görüntü verisinin bir kısmı eksik (dosya hasarlı ya da yarım kalmış)</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
+        <translation>&quot;%1&quot; fotoğrafı açılamıyor: %2 × %3 piksel ile bu programın kabul ettiği %4 megapikseli aşıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -112,8 +112,7 @@ bool writeAll(int fd, const char* data, qint64 size) {
     return fdatasync(fd) == 0 || errno == EINVAL;
 }
 
-// A complete temporary file beside `destination` holding the bytes, with
-// the permissions the destination has or a new file would get.
+// A complete temporary file beside `destination` holding the bytes.
 QByteArray writeTemporary(const QString& destination, const char* data, qint64 size,
                           QString* error) {
     const QString temporary = LxSafeWrite::createTemporary(destination, QString(), error);

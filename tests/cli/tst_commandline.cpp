@@ -250,7 +250,7 @@ void TstCommandLine::mergeFailures_data() {
     QTest::addColumn<QString>("output");
     QTest::newRow("missing photo")
         << QStringList{"missing.jpg"}
-        << "The selected image cannot be opened. It is either damaged or unsupported."
+        << "The photo \"missing.jpg\" cannot be opened: No such file or directory."
         << "out.jpg";
     QTest::newRow("not a photo")
         << QStringList{"notes.txt"}
