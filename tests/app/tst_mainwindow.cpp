@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include <QTemporaryDir>
 #include "velmoratestdata.h"
 
 #include "LxAdjustingFrame.h"
@@ -315,6 +317,19 @@ void TstMainWindow::realPhotoEndToEnd() {
     w.onHDRImageSelected({QStringLiteral("/nonexistent/photo.jpg")});
     QTRY_COMPARE(ok.seen, 1);
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QVERIFY2(ok.text.contains(QStringLiteral("\"photo.jpg\"")), qPrintable(ok.text));
+    // A photo cut short is refused by name, not shown with a grey band.
+    QTemporaryDir dir;
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    {
+        QFile source(photo), file(cut);
+        QVERIFY(source.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly));
+        file.write(source.read(source.size() / 2));
+    }
+    w.onHDRImageSelected({cut});
+    QTRY_COMPARE(ok.seen, 2);
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QVERIFY2(ok.text.contains(QStringLiteral("\"cut.jpg\"")), qPrintable(ok.text));
 }
 
 void TstMainWindow::helpWithoutBrowser() {
