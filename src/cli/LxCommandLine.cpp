@@ -8,6 +8,7 @@
 #include "LxHDRThread.h"
 #include "LxHeapReuse.h"
 #include "LxImageExport.h"
+#include "LxLookFile.h"
 #include "LxMetadata.h"
 #include "LxSafeWrite.h"
 
@@ -55,7 +56,8 @@ const char* const kUsage =
     "Usage: velmora-hdr [FILE...]\n"
     "       velmora-hdr merge [--remove-ghosts] [OPTIONS] -o OUT FILE...\n"
     "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [OPTIONS] -o DIR "
-    "FILE_OR_FOLDER...\n";
+    "FILE_OR_FOLDER...\n"
+    "       velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]\n";
 
 const char* const kDescription =
     "Without a command the application starts, with the given photos on its import page.\n"
@@ -74,6 +76,10 @@ const char* const kDescription =
     "  --effect NAME       preset by its list name (\"Old Photo\") or number 0-10\n"
     "  --denoise L[,C]     luminance and chrominance noise reduction, 0-100 each;\n"
     "                      without C the preset's chrominance level stays\n"
+    "  --look FILE         apply a look file (instead of --effect; --denoise may\n"
+    "                      still change its levels)\n"
+    "  --save-look FILE    write the look the options give to FILE; alone, with no\n"
+    "                      command, only that is done (--name names the look)\n"
     "  --quality Q         JPEG quality 1-100 (default 95)\n"
     "  -o PATH             output file (merge) or folder (batch)\n"
     "\n"
@@ -132,6 +138,22 @@ struct LxRunOptions {
     int quality = 95;
 };
 
+// Writes the look the options give to the file --save-look names.
+bool saveLook(const QCommandLineParser& parser, const LxRunOptions& run, int* code) {
+    const QString path = parser.value(QStringLiteral("save-look"));
+    LxLook look;
+    look.name = parser.isSet(QStringLiteral("name")) ? parser.value(QStringLiteral("name"))
+                                                     : QFileInfo(path).completeBaseName();
+    look.effect = run.effect;
+    QString error;
+    if (!LxLookFile::save(look, path, &error)) {
+        err() << "velmora-hdr: " << error << "\n";
+        *code = LxCommandLine::InputFailed;
+        return false;
+    }
+    return true;
+}
+
 // The options shared by merge and batch; false after a usage error message.
 bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int* code) {
     run->removeGhosts = parser.isSet(QStringLiteral("remove-ghosts"));
@@ -159,6 +181,21 @@ bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int*
         run->effect = LxEffect::effect(HDR_EFFECT(index));
         run->adjust = true;
     }
+    if (parser.isSet(QStringLiteral("look"))) {
+        if (parser.isSet(QStringLiteral("effect"))) {
+            *code = usageError(QStringLiteral("--look and --effect both set a look; give one"));
+            return false;
+        }
+        LxLook look;
+        QString error;
+        if (!LxLookFile::load(parser.value(QStringLiteral("look")), &look, &error)) {
+            err() << "velmora-hdr: " << error << "\n";
+            *code = LxCommandLine::InputFailed;
+            return false;
+        }
+        run->effect = look.effect;
+        run->adjust = true;
+    }
     if (parser.isSet(QStringLiteral("denoise"))) {
         const QStringList levels =
             parser.value(QStringLiteral("denoise")).split(QLatin1Char(','), Qt::KeepEmptyParts);
@@ -176,6 +213,7 @@ bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int*
         run->effect.denoiseParam.chrominanceLevel = values[1];
         run->adjust = true;
     }
+    if (parser.isSet(QStringLiteral("save-look")) && !saveLook(parser, *run, code)) return false;
     if (parser.isSet(QStringLiteral("quality"))) {
         bool ok = false;
         run->quality = parser.value(QStringLiteral("quality")).toInt(&ok);
@@ -195,6 +233,24 @@ void addSharedOptions(QCommandLineParser& parser) {
         {QStringLiteral("denoise"), QStringLiteral("noise reduction"), QStringLiteral("L[,C]")});
     parser.addOption(
         {QStringLiteral("quality"), QStringLiteral("JPEG quality"), QStringLiteral("Q")});
+    parser.addOption({QStringLiteral("look"), QStringLiteral("look file"), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("save-look"), QStringLiteral("look file to write"),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("name"), QStringLiteral("look name"), QStringLiteral("NAME")});
+}
+
+// `velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]`:
+// writes the look and nothing else.
+int runSaveLook(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addSharedOptions(parser);
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("--save-look alone takes no photos; to merge as well, "
+                                         "use it with merge or batch"));
+    int code = LxCommandLine::Success;
+    LxRunOptions options;
+    return readSharedOptions(parser, &options, &code) ? LxCommandLine::Success : code;
 }
 
 // The application's message for a failed analysis, in English: the photo
@@ -539,6 +595,9 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
         code = runMerge(rest);
     else if (first == QLatin1String("batch"))
         code = runBatch(rest);
+    else if (first == QLatin1String("--save-look") ||
+             first.startsWith(QLatin1String("--save-look=")))
+        code = runSaveLook(arguments);
     else if (first.isEmpty())
         code = usageError(QStringLiteral("the window needs a display (DISPLAY or WAYLAND_DISPLAY "
                                          "is not set); from a shell, use merge or batch"));

@@ -74,6 +74,7 @@ private slots:
     void mergeFailures_data();
     void mergeFailures();
     void batchGoesOnAfterAFailedSet();
+    void lookFiles();
 };
 
 void TstCommandLine::wantsCommandLine_data() {
@@ -320,6 +321,46 @@ void TstCommandLine::batchGoesOnAfterAFailedSet() {
     QVERIFY(!QImage(out + "/shot_0_hdr_1.jpg").isNull());
     QVERIFY(!QImage(out + "/shot_6_hdr.jpg").isNull());
     QVERIFY(!QFileInfo::exists(out + "/shot_3_hdr.jpg"));
+}
+
+// A look saved from options gives exactly the picture those options give;
+// a damaged look file stops the run before anything is written.
+void TstCommandLine::lookFiles() {
+    QTemporaryDir dir;
+    QImage photo(160, 120, QImage::Format_RGB888);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixelColor(x, y, QColor(x, y * 2, (x + y) % 256));
+    QVERIFY(photo.save(dir.filePath("photo.png")));
+    const QStringList look{"--effect", "Classic", "--denoise", "30,15"};
+    QCOMPARE(
+        velmora(QStringList{"--save-look", "mine.json", "--name", "Mine"} + look, dir.path()).code,
+        0);
+    QCOMPARE(velmora(QStringList{"merge", "-o", "direct.png"} + look + QStringList{"photo.png"},
+                     dir.path())
+                 .code,
+             0);
+    const Run viaFile =
+        velmora({"merge", "--look", "mine.json", "-o", "looked.png", "photo.png"}, dir.path());
+    QVERIFY2(viaFile.code == 0, qPrintable(viaFile.err));
+    const QImage direct(dir.filePath("direct.png")), looked(dir.filePath("looked.png"));
+    QVERIFY(!direct.isNull());
+    QCOMPARE(looked.convertToFormat(QImage::Format_RGB888),
+             direct.convertToFormat(QImage::Format_RGB888));
+    QFile file(dir.filePath("mine.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"name\": \"Mine\""));
+
+    QFile bad(dir.filePath("bad.json"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"format": "velmora-look", "version": 1, "colour": {"saturation": 900}})");
+    bad.close();
+    const Run refused =
+        velmora({"merge", "--look", "bad.json", "-o", "refused.png", "photo.png"}, dir.path());
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.err.contains("bad.json") && refused.err.contains("colour.saturation"),
+             qPrintable(refused.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("refused.png")));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)
