@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>الإصدار: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>فتح الأخيرة</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>مسح القائمة</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>لم تعد صور هذه المجموعة في مكانها؛ أُزيلت من القائمة.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>تُركت صور هذه المجموعة التي لم تعد في مكانها: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</source>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>لا يمكن فتح الصورة „%1&quot;: بحجم %2 × %3 بكسل تتجاوز %4 ميغابكسل التي يقبلها هذا البرنامج.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>الظلال المقصوصة: %1
+الإضاءات المقصوصة: %2
+انقر بزر الفأرة الأيمن لعرض القنوات الأحمر والأخضر والأزرق.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>الإضاءة والأحمر والأخضر والأزرق</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>版本：%1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近開啟</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>清除選單</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>此組相片已不在原處；已從選單中移除。</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>已略過此組中不在原處的相片：%1。</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</source>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>無法開啟相片「%1」：%2 × %3 像素，超過本程式接受的 %4 百萬像素。</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>暗部裁切：%1
+亮部裁切：%2
+按右鍵可顯示紅、綠、藍色版。</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>亮度、紅、綠、藍</translation>
     </message>
 </context>
 </TS>

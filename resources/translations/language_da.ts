@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Åbn seneste</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Ryd menu</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Billederne i dette sæt er ikke længere, hvor de var; det er fjernet fra menuen.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Billeder i sættet, der ikke længere er, hvor de var, blev udeladt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Kan ikke åbnes: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Billedet &quot;%1&quot; kan ikke åbnes: med %2 × %3 pixels er det større end de %4 megapixels, programmet accepterer.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Klippede skygger: %1
+Klippede højlys: %2
+Højreklik for at vise den røde, grønne og blå kanal.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminans, rød, grøn og blå</translation>
     </message>
 </context>
 </TS>

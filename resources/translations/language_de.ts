@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menü leeren</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Die Fotos dieser Gruppe sind nicht mehr dort, wo sie waren; sie wurde aus dem Menü entfernt.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Fotos dieser Gruppe, die nicht mehr dort sind, wo sie waren, wurden ausgelassen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Kann nicht geöffnet werden: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Das Foto „%1&quot; kann nicht geöffnet werden: mit %2 × %3 Pixeln ist es größer als die %4 Megapixel, die dieses Programm annimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Beschnittene Tiefen: %1
+Beschnittene Lichter: %2
+Rechtsklick zeigt die Kanäle Rot, Grün und Blau.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminanz, Rot, Grün und Blau</translation>
     </message>
 </context>
 </TS>

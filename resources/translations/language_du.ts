@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Recent geopend</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menu wissen</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>De foto's van deze set staan niet meer waar ze stonden; de set is uit het menu verwijderd.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Foto's van deze set die niet meer staan waar ze stonden, zijn weggelaten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Kan niet worden geopend: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>De foto &quot;%1&quot; kan niet worden geopend: met %2 × %3 pixels is hij groter dan de %4 megapixels die dit programma accepteert.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Geclipte schaduwen: %1
+Geclipte hooglichten: %2
+Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminantie, rood, groen en blauw</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Clear Menu</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>The photos of this set are no longer where they were; it was removed from the menu.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Photos of this set that are no longer where they were were left out: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminance, Red, Green and Blue</translation>
     </message>
 </context>
 </TS>

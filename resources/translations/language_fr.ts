@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Version : %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir un élément récent</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Effacer le menu</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Les photos de cette série ne sont plus à leur place ; elle a été retirée du menu.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Les photos de cette série qui ne sont plus à leur place ont été omises : %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Impossible d'ouvrir : %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>La photo « %1 » ne peut pas être ouverte : avec %2 × %3 pixels, elle dépasse les %4 mégapixels acceptés par ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Ombres écrêtées : %1
+Hautes lumières écrêtées : %2
+Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminance, rouge, vert et bleu</translation>
     </message>
 </context>
 </TS>

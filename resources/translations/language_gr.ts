@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Έκδοση: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Άνοιγμα πρόσφατου</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Εκκαθάριση μενού</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Οι φωτογραφίες αυτής της ομάδας δεν βρίσκονται πια εκεί που ήταν· αφαιρέθηκε από το μενού.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Παραλείφθηκαν φωτογραφίες της ομάδας που δεν βρίσκονται πια εκεί που ήταν: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</source>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Η φωτογραφία «%1» δεν μπορεί να ανοίξει: με %2 × %3 pixel είναι μεγαλύτερη από τα %4 megapixel που δέχεται αυτό το πρόγραμμα.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Αποκομμένες σκιές: %1
+Αποκομμένοι τόνοι φωτός: %2
+Δεξί κλικ για εμφάνιση των καναλιών κόκκινου, πράσινου και μπλε.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Φωτεινότητα, κόκκινο, πράσινο και μπλε</translation>
     </message>
 </context>
 </TS>

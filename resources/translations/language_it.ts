@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Apri recenti</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Svuota menu</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Le foto di questo gruppo non sono più dove erano; è stato tolto dal menu.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Le foto del gruppo che non sono più dove erano sono state escluse: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Impossibile aprire: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Impossibile aprire la foto &quot;%1&quot;: con %2 × %3 pixel supera i %4 megapixel accettati da questo programma.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Ombre tagliate: %1
+Luci tagliate: %2
+Clic destro per mostrare i canali rosso, verde e blu.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminanza, rosso, verde e blu</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>バージョン: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近使ったセット</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>メニューをクリア</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>このセットの写真は元の場所にありません。メニューから削除しました。</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>元の場所にない写真を除外しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</source>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>写真「%1」を開けません: %2 × %3 ピクセルは、このプログラムが受け付ける %4 メガピクセルを超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>シャドウのクリップ: %1
+ハイライトのクリップ: %2
+右クリックで赤・緑・青のチャンネルを表示します。</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>輝度、赤、緑、青</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Versjon: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Åpne nylige</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Tøm menyen</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Bildene i dette settet er ikke lenger der de var; settet er fjernet fra menyen.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Bilder i settet som ikke lenger er der de var, ble utelatt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Kan ikke åpnes: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Bildet «%1» kan ikke åpnes: med %2 × %3 piksler er det større enn de %4 megapikslene programmet godtar.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Klippede skygger: %1
+Klippede høylys: %2
+Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminans, rød, grønn og blå</translation>
     </message>
 </context>
 </TS>

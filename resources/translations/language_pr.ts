@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Versão: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recente</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Limpar menu</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>As fotografias deste conjunto já não estão onde estavam; foi removido do menu.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>As fotografias do conjunto que já não estão onde estavam foram deixadas de fora: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Não é possível abrir: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>A fotografia &quot;%1&quot; não pode ser aberta: com %2 × %3 píxeis excede os %4 megapíxeis que este programa aceita.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Sombras cortadas: %1
+Realces cortados: %2
+Clique com o botão direito para mostrar os canais vermelho, verde e azul.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminância, vermelho, verde e azul</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Очистить меню</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Фотографий этого набора больше нет на прежнем месте; он удалён из меню.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Пропущены фотографии набора, которых больше нет на прежнем месте: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Cannot be opened: %2</source>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Не удаётся открыть фотографию «%1»: при %2 × %3 пикселей она больше %4 мегапикселей, которые принимает программа.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Обрезанные тени: %1
+Обрезанные света: %2
+Щёлкните правой кнопкой, чтобы показать красный, зелёный и синий каналы.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Яркость, красный, зелёный и синий</translation>
     </message>
 </context>
 </TS>

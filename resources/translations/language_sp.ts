@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Versión: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recientes</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Borrar menú</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Las fotos de este conjunto ya no están donde estaban; se ha quitado del menú.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Se omitieron las fotos del conjunto que ya no están donde estaban: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ No se puede abrir: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>No se puede abrir la foto &quot;%1&quot;: con %2 × %3 píxeles supera los %4 megapíxeles que acepta este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Sombras recortadas: %1
+Luces recortadas: %2
+Haga clic derecho para mostrar los canales rojo, verde y azul.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminancia, rojo, verde y azul</translation>
     </message>
 </context>
 </TS>

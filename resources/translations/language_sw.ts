@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Öppna senaste</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Töm menyn</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Bilderna i den här gruppen finns inte längre där de var; den har tagits bort från menyn.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Bilder i gruppen som inte längre finns där de var utelämnades: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Kan inte öppnas: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>Bilden &quot;%1&quot; kan inte öppnas: med %2 × %3 pixlar är den större än de %4 megapixlar programmet tar emot.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Klippta skuggor: %1
+Klippta högdagrar: %2
+Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Luminans, rött, grönt och blått</translation>
     </message>
 </context>
 </TS>

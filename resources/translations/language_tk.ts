@@ -99,6 +99,22 @@
         <source>Version: %1</source>
         <translation>Sürüm: %1</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Son açılanlar</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menüyü temizle</translation>
+    </message>
+    <message>
+        <source>The photos of this set are no longer where they were; it was removed from the menu.</source>
+        <translation>Bu setin fotoğrafları artık eski yerlerinde değil; set menüden kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>Photos of this set that are no longer where they were were left out: %1.</source>
+        <translation>Setin artık eski yerinde olmayan fotoğrafları dışarıda bırakıldı: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -475,6 +491,21 @@ Açılamıyor: %2</translation>
     <message>
         <source>The photo &quot;%1&quot; cannot be opened: at %2 × %3 pixels it is larger than the %4 megapixels this program accepts.</source>
         <translation>&quot;%1&quot; fotoğrafı açılamıyor: %2 × %3 piksel ile bu programın kabul ettiği %4 megapikseli aşıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>QHistogramWidget</name>
+    <message>
+        <source>Shadows clipped: %1
+Highlights clipped: %2
+Right-click to show the red, green and blue channels.</source>
+        <translation>Kırpılan gölgeler: %1
+Kırpılan parlak alanlar: %2
+Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>Luminance, Red, Green and Blue</source>
+        <translation>Parlaklık, kırmızı, yeşil ve mavi</translation>
     </message>
 </context>
 </TS>

@@ -124,6 +124,8 @@ void MainWindow::initMenu() {
     QMenu* file = bar->addMenu(tr("IDS_FILE"));
     m_importAction = file->addAction(tr("Import"), this, &MainWindow::import);
     m_importAction->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(tr("Open Recent"));
+    updateRecentMenu();
     file->addSeparator();
     m_saveAction = file->addAction(tr("IDS_SAVE"), this, &MainWindow::save);
     m_saveAction->setShortcut(QKeySequence::Save);
@@ -204,6 +206,10 @@ LxTilesFrame* MainWindow::browserFrame() {
         m_tilesFrame = new LxTilesFrame(this);
         ui->horizontalLayout->addWidget(m_tilesFrame);
         connect(m_tilesFrame, &LxTilesFrame::imageSelected, this, &MainWindow::onHDRImageSelected);
+        connect(m_tilesFrame, &LxTilesFrame::imported, this, [this](const QStringList& files) {
+            LxSettings::defaultSettings()->addRecentSet(files);
+            updateRecentMenu();
+        });
     }
     return m_tilesFrame;
 }
@@ -318,6 +324,60 @@ void MainWindow::zoomFit() {
     updateMenuActions();
 }
 
+namespace {
+// "IMG_0101.CR2" or "IMG_0101.CR2 … IMG_0103.CR2 (3)".
+QString recentLabel(const QStringList& files) {
+    const QString first = QFileInfo(files.first()).fileName();
+    if (files.size() == 1) return first;
+    return QStringLiteral("%1 … %2 (%3)")
+        .arg(first, QFileInfo(files.last()).fileName())
+        .arg(files.size());
+}
+} // namespace
+
+void MainWindow::updateRecentMenu() {
+    m_recentMenu->clear();
+    const QList<QStringList> sets = LxSettings::defaultSettings()->recentSets();
+    for (int i = 0; i < sets.size(); ++i) {
+        QAction* action =
+            m_recentMenu->addAction(recentLabel(sets[i]), this, [this, i] { openRecent(i); });
+        action->setToolTip(sets[i].join(QLatin1Char('\n')));
+    }
+    m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(tr("Clear Menu"), this, [this] {
+        LxSettings::defaultSettings()->setRecentSets({});
+        updateRecentMenu();
+    });
+    clear->setEnabled(!sets.isEmpty());
+    m_recentMenu->setEnabled(m_currentFrame == BrowserFrame);
+}
+
+void MainWindow::openRecent(int index) {
+    if (m_currentFrame != BrowserFrame || browserFrame()->isBusy()) return;
+    LxSettings* settings = LxSettings::defaultSettings();
+    QList<QStringList> sets = settings->recentSets();
+    if (index < 0 || index >= sets.size()) return;
+    QStringList present;
+    for (const QString& file : sets[index])
+        if (QFileInfo(file).isFile()) present << file;
+    const int gone = int(sets[index].size() - present.size());
+    // What is gone is forgotten, so the menu never offers it again.
+    if (present.isEmpty())
+        sets.removeAt(index);
+    else
+        sets[index] = present;
+    settings->setRecentSets(sets);
+    updateRecentMenu();
+    if (gone > 0)
+        showAnalysisMessage(present.isEmpty()
+                                ? tr("The photos of this set are no longer where they were; it "
+                                     "was removed from the menu.")
+                                : tr("Photos of this set that are no longer where they were "
+                                     "were left out: %1.")
+                                      .arg(gone));
+    if (!present.isEmpty()) browserFrame()->reopen(present);
+}
+
 void MainWindow::zoomIn() {
     if (m_currentFrame == AdjustingFrame) adjustingFrame()->zoomIn();
     updateMenuActions();
@@ -341,6 +401,7 @@ void MainWindow::updateMenuActions() {
         for (QAction* a : {m_actualSizeAction, m_fitInAction, m_zoomInAction, m_zoomOutAction})
             a->setEnabled(false);
     }
+    m_recentMenu->setEnabled(m_currentFrame == BrowserFrame);
 }
 
 namespace {

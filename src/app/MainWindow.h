@@ -73,6 +73,9 @@ private:
     void initStyle();
     void initMenu();
     void onLanguageTriggered(QAction* action);
+    // File › Open Recent: rebuilt from the settings whenever a set is added.
+    void updateRecentMenu();
+    void openRecent(int index);
     void showAnalysisMessage(const QString& text);
     // Opens a shipped help page in the browser, or says where it is.
     void openPage(LxEnvironment::Page page);
@@ -84,6 +87,7 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_importAction = nullptr;
     QAction* m_exportMapAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     Ui::MainWindow* ui = nullptr;
     LxTilesFrame* m_tilesFrame = nullptr;

@@ -125,7 +125,7 @@ void LxTilesFrame::import() {
         files.isEmpty())
         return;
     settings->setLastOpenTileDir(QFileInfo(files.first()).path());
-    addFiles(files);
+    importPaths(files);
 }
 
 int LxTilesFrame::addFiles(const QStringList& files) {
@@ -166,24 +166,30 @@ int LxTilesFrame::importPaths(const QStringList& paths) {
             take(info.absoluteFilePath());
         }
     }
+    const bool wasEmpty = ui->tileListView->model()->rowCount() == 0;
     const int added = addFiles(files);
     if (unsupported > 0)
         showMessage(tr("Files skipped because their type is not supported: %1").arg(unsupported));
+    if (added == 0) return 0;
+    // Photos the user already gathered keep the mode and selection they chose.
+    if (wasEmpty) {
+        if (added == 1)
+            m_modeGroup->button(1)->setChecked(true);
+        else if (added >= 3)
+            m_modeGroup->button(0)->setChecked(true);
+        ui->tileListView->selectAll();
+    }
+    QStringList listed;
+    for (const auto& item : ui->tileListView->getAllThumbnails(false))
+        listed << item->path();
+    emit imported(listed.mid(listed.size() - added));
     return added;
 }
 
-int LxTilesFrame::openPaths(const QStringList& paths) {
-    const int added = importPaths(paths);
-    const int listed = ui->tileListView->model()->rowCount();
-    // Photos the user already gathered keep the mode they chose for them.
-    if (added == 0 || added != listed) return added;
-    if (listed == 1) {
-        m_modeGroup->button(1)->setChecked(true);
-    } else if (listed >= 3) {
-        m_modeGroup->button(0)->setChecked(true);
-        ui->tileListView->selectAll();
-    }
-    return added;
+int LxTilesFrame::reopen(const QStringList& files) {
+    ui->tileListView->selectAll();
+    ui->tileListView->removeSelected();
+    return importPaths(files);
 }
 
 void LxTilesFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -34,20 +34,25 @@ public:
     // listed (in any letter case) and unsupported files; returns how many
     // were added.
     int addFiles(const QStringList& files);
-    // Adds dropped or command-line paths: files, and the photos directly
-    // inside folders (not their subfolders), in name order. Unsupported files
-    // are skipped and counted in one message. Returns how many were added.
+    // Adds imported, dropped or command-line paths: files, and the photos
+    // directly inside folders (not their subfolders), in name order.
+    // Unsupported files are skipped and counted in one message. Into an
+    // empty page the new photos come selected and the mode follows their
+    // number: one photo is Single Photo Mode, three or more a bracket set.
+    // Photos the user already gathered keep their selection and mode. Emits
+    // imported() with the photos added; returns how many.
     int importPaths(const QStringList& paths);
-    // Files handed over by the desktop (an "Open with" or the launcher): as
-    // importPaths, and when they are all the list holds the mode follows
-    // their number: one photo is Single Photo Mode, three or more are a
-    // bracket set, selected whole so Next merges them.
-    int openPaths(const QStringList& paths);
+    // Files handed over by the desktop (an "Open with" or the launcher).
+    int openPaths(const QStringList& paths) { return importPaths(paths); }
+    // Empties the page and imports `files` as one set (File › Open Recent).
+    int reopen(const QStringList& files);
     // While an analysis runs the page takes no drops.
     void setBusy(bool busy) { m_busy = busy; }
     bool isBusy() const { return m_busy; }
 
 signals:
+    // Photos were added to the page, in the order they were listed.
+    void imported(QStringList files);
     void imageSelected(QStringList files);
 
 public slots:

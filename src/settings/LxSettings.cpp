@@ -10,6 +10,7 @@ const char* const kOpenDirKey = "/app/lastOpenTileDir";
 const char* const kSaveDirKey = "/app/lastSaveDir";
 const char* const kLanguageKey = "/app/language";
 const char* const kRemoveGhostsKey = "/app/removeGhosts";
+const char* const kRecentSetsKey = "/app/recentSets";
 } // namespace
 
 LxSettings* LxSettings::defaultSettings() {
@@ -70,4 +71,28 @@ bool LxSettings::removeGhosts() const {
 }
 void LxSettings::setRemoveGhosts(bool on) {
     write(kRemoveGhostsKey, on);
+}
+
+QList<QStringList> LxSettings::recentSets() const {
+    QList<QStringList> sets;
+    for (const QVariant& set : m_settings->value(QLatin1String(kRecentSetsKey)).toList()) {
+        const QStringList files = set.toStringList();
+        if (!files.isEmpty() && sets.size() < recentLimit) sets << files;
+    }
+    return sets;
+}
+
+void LxSettings::addRecentSet(const QStringList& files) {
+    if (files.isEmpty()) return;
+    QList<QStringList> sets = recentSets();
+    sets.removeAll(files);
+    sets.prepend(files);
+    setRecentSets(sets);
+}
+
+void LxSettings::setRecentSets(const QList<QStringList>& sets) {
+    QVariantList stored;
+    for (const QStringList& set : sets.mid(0, recentLimit))
+        stored << QVariant(set);
+    write(kRecentSetsKey, stored);
 }

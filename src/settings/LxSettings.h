@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -23,6 +25,13 @@ public:
     // Whether Bracketing Mode removes ghosts; off until the user turns it on.
     bool removeGhosts() const;
     void setRemoveGhosts(bool on);
+
+    // The photo sets imported last, newest first, at most recentLimit. A set
+    // added again moves to the front instead of being listed twice.
+    static constexpr int recentLimit = 10;
+    QList<QStringList> recentSets() const;
+    void addRecentSet(const QStringList& files);
+    void setRecentSets(const QList<QStringList>& sets);
 
     QString fileName() const;
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <functional>
@@ -88,6 +89,7 @@ private slots:
     void realPhotoEndToEnd();
     void helpWithoutBrowser();
     void radianceMapExport();
+    void openRecent();
 };
 
 void TstMainWindow::initTestCase() {
@@ -138,9 +140,10 @@ void TstMainWindow::menusAreTranslatedAndComplete() {
         titles << a->text();
     QCOMPARE(titles, QStringList({"File", "Edit", "View", "Help"}));
     QCOMPARE(fileAction(w, 0)->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(fileAction(w, 2)->text(), QStringLiteral("Save"));
-    QCOMPARE(fileAction(w, 3)->text(), QString::fromUtf8("Export Radiance Map…"));
-    QCOMPARE(fileAction(w, 5)->menuRole(), QAction::QuitRole);
+    QCOMPARE(fileAction(w, 1)->text(), QStringLiteral("Open Recent"));
+    QCOMPARE(fileAction(w, 3)->text(), QStringLiteral("Save"));
+    QCOMPARE(fileAction(w, 4)->text(), QString::fromUtf8("Export Radiance Map…"));
+    QCOMPARE(fileAction(w, 6)->menuRole(), QAction::QuitRole);
     const QList<QAction*> view = viewActions(w);
     QCOMPARE(view.size(), 4);
     QCOMPARE(view.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
@@ -165,7 +168,7 @@ void TstMainWindow::menuEnablingPerPage() {
     MainWindow w;
     w.show();
     const QList<QAction*> view = viewActions(w);
-    auto importAction = fileAction(w, 0), saveAction = fileAction(w, 2);
+    auto importAction = fileAction(w, 0), saveAction = fileAction(w, 3);
     QVERIFY(importAction->isEnabled());
     QVERIFY(!saveAction->isEnabled());
     for (QAction* a : view)
@@ -361,7 +364,7 @@ void TstMainWindow::radianceMapExport() {
     if (!QFileInfo::exists(frob.arg(2600))) QSKIP("shared test data is not beside the clone");
     MainWindow w;
     w.show();
-    QAction* exportMap = fileAction(w, 3);
+    QAction* exportMap = fileAction(w, 4);
     QVERIFY(!exportMap->isEnabled()); // import page
 
     w.onHDRImageSelected({frob.arg(2600), frob.arg(2601), frob.arg(2602)});
@@ -390,6 +393,46 @@ void TstMainWindow::radianceMapExport() {
     QVERIFY(!exportMap->isEnabled());
     w.adjustingFrame()->unsavedResult = false;
     g_savePath.clear();
+}
+
+// File › Open Recent: each import is a set, newest first; a set reopens as
+// it was imported, what vanished is left out with a note and forgotten.
+void TstMainWindow::openRecent() {
+    LxSettings::defaultSettings()->setRecentSets({});
+    QTemporaryDir dir;
+    QStringList set, single;
+    for (int i = 0; i < 4; ++i) {
+        set << dir.filePath(QStringLiteral("b%1.png").arg(i));
+        QVERIFY(sample().save(set.last()));
+    }
+    single << set.takeLast();
+    MainWindow w;
+    w.show();
+    QMenu* recent = fileAction(w, 1)->menu();
+    QVERIFY(recent);
+    QVERIFY(!recent->actions().last()->isEnabled()); // nothing to clear yet
+    w.browserFrame()->openPaths(set);
+    w.browserFrame()->openPaths(single);
+    QStringList labels;
+    for (QAction* a : recent->actions())
+        labels << a->text();
+    QCOMPARE(labels, QStringList({"b3.png", QString::fromUtf8("b0.png … b2.png (3)"), QString(),
+                                  "Clear Menu"}));
+    // Gone from the folder: left out, said, and forgotten.
+    QVERIFY(QFile::remove(set[1]));
+    {
+        BoxAnswer ok(QMessageBox::Ok);
+        recent->actions().at(1)->trigger();
+        QTRY_COMPARE(ok.seen, 1);
+        QVERIFY2(ok.text.contains(QLatin1String("1")), qPrintable(ok.text));
+    }
+    auto* view = w.browserFrame()->findChild<QListView*>(QStringLiteral("tileListView"));
+    QCOMPARE(view->model()->rowCount(), 2); // the page holds the set alone
+    QCOMPARE(LxSettings::defaultSettings()->recentSets().first(), QStringList({set[0], set[2]}));
+    // Clear Menu empties it.
+    recent->actions().last()->trigger();
+    QCOMPARE(recent->actions().size(), 2);
+    QVERIFY(LxSettings::defaultSettings()->recentSets().isEmpty());
 }
 
 QTEST_MAIN(TstMainWindow)

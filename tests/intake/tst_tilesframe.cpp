@@ -58,7 +58,7 @@ private slots:
     void init();
     void cleanup();
     void startState();
-    void importSelectsFirstAndRemembersFolder();
+    void importSelectsNewPhotosAndRemembersFolder();
     void duplicateInOtherCaseSkipped();
     void countMessages_data();
     void countMessages();
@@ -156,23 +156,28 @@ void TstTilesFrame::startState() {
              QStringLiteral("Single photo mode."));
 }
 
-void TstTilesFrame::importSelectsFirstAndRemembersFolder() {
+void TstTilesFrame::importSelectsNewPhotosAndRemembersFolder() {
     // An unsupported file in the hand-over is skipped without a word.
+    QSignalSpy imported(m_page.get(), &LxTilesFrame::imported);
     importPhotos(photos(5) << m_dir.filePath(QStringLiteral("notes.txt")));
     QCOMPARE(m_view->getAllThumbnails(false).size(), 5);
-    const auto selected = m_view->getSelectedThumbs();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(selected.first()->path(), photo(0));
+    // Into an empty page the set comes selected whole, ready for Next.
+    QCOMPARE(m_view->getSelectedThumbs().size(), 5);
+    QCOMPARE(m_page->mode(), 0);
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(imported.first().first().toStringList(), photos(5));
     QVERIFY(m_next->isEnabled());
     QVERIFY(m_remove->isEnabled());
     QCOMPARE(QFileInfo(LxSettings::defaultSettings()->lastOpenTileDir()).absoluteFilePath(),
              QFileInfo(m_dir.path()).absoluteFilePath());
 
-    // The next import opens there; the first photo stays the only selected one.
+    // The next import opens there; the user's selection stays as it was.
+    click(1);
     importPhotos({photo(5)});
     QCOMPARE(g_openedIn, QFileInfo(m_dir.path()).absoluteFilePath());
     QCOMPARE(m_view->getAllThumbnails(false).size(), 6);
     QCOMPARE(m_view->getSelectedThumbs().size(), 1);
+    QCOMPARE(imported.last().first().toStringList(), QStringList{photo(5)});
 }
 
 void TstTilesFrame::duplicateInOtherCaseSkipped() {
@@ -350,8 +355,8 @@ void TstTilesFrame::openFromDesktop_data() {
     QTest::addColumn<int>("selected");
     QTest::newRow("one photo") << 0 << 1 << 1 << 1;
     QTest::newRow("a bracket set") << 0 << 4 << 0 << 4;
-    QTest::newRow("two photos fit no mode") << 0 << 2 << 0 << 1;
-    QTest::newRow("added to a gathered list") << 1 << 1 << 0 << 1;
+    QTest::newRow("two photos fit no mode") << 0 << 2 << 0 << 2;
+    QTest::newRow("added to a gathered list") << 3 << 1 << 0 << 3;
 }
 
 void TstTilesFrame::openFromDesktop() {

@@ -9,6 +9,8 @@ private slots:
     void bins();
     void mixedImageKeepsProportions();
     void paintsBarsAndBackground();
+    void channelsAndClipping_data();
+    void channelsAndClipping();
 };
 
 void TstHistogram::bins_data() {
@@ -73,6 +75,55 @@ void TstHistogram::paintsBarsAndBackground() {
     QCOMPARE(shot.pixelColor(257, 49), QColor(0xf4, 0xf4, 0xf4));
     QCOMPARE(shot.pixelColor(255, 25), QColor(10, 20, 30));
     QCOMPARE(shot.pixelColor(258, 25), QColor(10, 20, 30));
+}
+
+void TstHistogram::channelsAndClipping_data() {
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("fraction"); // of the rows that hold the colour; the rest mid grey
+    QTest::addColumn<int>("redBin");   // where each channel's tallest bar stands
+    QTest::addColumn<int>("greenBin");
+    QTest::addColumn<int>("blueBin");
+    QTest::addColumn<double>("shadows"); // shares clipped
+    QTest::addColumn<double>("highlights");
+    QTest::newRow("all white") << QColor(255, 255, 255) << 4 << 255 << 255 << 255 << 0.0 << 1.0;
+    QTest::newRow("all black") << QColor(0, 0, 0) << 4 << 0 << 0 << 0 << 1.0 << 0.0;
+    // One channel at an end clips: saturated red is both.
+    QTest::newRow("saturated red") << QColor(255, 0, 0) << 4 << 255 << 0 << 0 << 1.0 << 1.0;
+    QTest::newRow("a quarter orange")
+        << QColor(250, 120, 30) << 1 << 128 << 128 << 128 << 0.0 << 0.0;
+    QTest::newRow("a quarter blown out")
+        << QColor(255, 255, 255) << 1 << 128 << 128 << 128 << 0.0 << 0.25;
+}
+
+void TstHistogram::channelsAndClipping() {
+    QFETCH(QColor, colour);
+    QFETCH(int, fraction);
+    QFETCH(int, redBin);
+    QFETCH(int, greenBin);
+    QFETCH(int, blueBin);
+    QFETCH(double, shadows);
+    QFETCH(double, highlights);
+    QImage image(256, 4, QImage::Format_RGB888);
+    image.fill(QColor(128, 128, 128));
+    for (int y = 0; y < fraction; ++y)
+        for (int x = 0; x < 256; ++x)
+            image.setPixelColor(x, y, colour);
+    QHistogramWidget w;
+    w.setImage(image);
+    QCOMPARE(w.bins(QHistogramWidget::Red)[redBin], 1.0);
+    QCOMPARE(w.bins(QHistogramWidget::Green)[greenBin], 1.0);
+    QCOMPARE(w.bins(QHistogramWidget::Blue)[blueBin], 1.0);
+    QCOMPARE(w.clippedShadows(), shadows);
+    QCOMPARE(w.clippedHighlights(), highlights);
+    if (highlights > 0)
+        QVERIFY2(w.toolTip().contains(QHistogramWidget::shareText(highlights)),
+                 qPrintable(w.toolTip()));
+    // Drawing the channels changes the picture, not the counts.
+    w.resize(256, 60);
+    const QImage plain = w.grab().toImage();
+    w.setShowChannels(true);
+    QVERIFY(w.grab().toImage() != plain);
+    QCOMPARE(w.clippedHighlights(), highlights);
 }
 
 QTEST_MAIN(TstHistogram)
