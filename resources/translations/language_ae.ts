@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</source>
         <source>Old Photo</source>
         <translation>صورة قديمة</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>جودة JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>ضغط TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</source>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>قد يكون القرص ممتلئًا أو المجلد للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>تعذّر ترميز الصورة بصيغة TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>لا توجد ذاكرة كافية لترميز الصورة.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</source>
         <source>Old Photo</source>
         <translation>老照片</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG 品質：</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF 壓縮：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</source>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>磁碟可能已滿或資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>無法將影像編碼為 TIFF。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>記憶體不足，無法編碼影像。</translation>
     </message>
 </context>
 <context>

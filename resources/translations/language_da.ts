@@ -397,6 +397,18 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>Old Photo</source>
         <translation>Gammelt foto</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG-kvalitet:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF-komprimering:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Kan ikke åbnes: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>disken er måske fuld, eller mappen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Billedet kunne ikke kodes som TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Ikke nok hukommelse til at kode billedet.</translation>
     </message>
 </context>
 <context>

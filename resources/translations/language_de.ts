@@ -397,6 +397,18 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>Old Photo</source>
         <translation>Altes Foto</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG-Qualität:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF-Komprimierung:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Kann nicht geöffnet werden: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Das Bild konnte nicht als TIFF kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Nicht genug Speicher, um das Bild zu kodieren.</translation>
     </message>
 </context>
 <context>

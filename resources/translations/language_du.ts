@@ -397,6 +397,18 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>Old Photo</source>
         <translation>Oude foto</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG-kwaliteit:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF-compressie:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Kan niet worden geopend: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>de schijf is misschien vol of de map is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>De afbeelding kon niet als TIFF worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Onvoldoende geheugen om de afbeelding te coderen.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</translation>
         <source>Old Photo</source>
         <translation>Old Photo</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG quality:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF compression:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>the disk may be full or the folder read-only</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>The image could not be encoded as TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Not enough memory to encode the image.</translation>
     </message>
 </context>
 <context>

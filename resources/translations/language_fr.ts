@@ -397,6 +397,18 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>Old Photo</source>
         <translation>Photo ancienne</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Qualité JPEG :</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Compression TIFF :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Impossible d'ouvrir : %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>le disque est peut-être plein ou le dossier en lecture seule</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>L'image n'a pas pu être encodée en TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Mémoire insuffisante pour encoder l'image.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</source>
         <source>Old Photo</source>
         <translation>Παλιά φωτογραφία</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Ποιότητα JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Συμπίεση TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</source>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>ο δίσκος ίσως είναι γεμάτος ή ο φάκελος μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Η εικόνα δεν ήταν δυνατό να κωδικοποιηθεί ως TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση της εικόνας.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>Old Photo</source>
         <translation>Foto d’epoca</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Qualità JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Compressione TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Impossibile aprire: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>il disco potrebbe essere pieno o la cartella di sola lettura</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Impossibile codificare l'immagine come TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Memoria insufficiente per codificare l'immagine.</translation>
     </message>
 </context>
 <context>

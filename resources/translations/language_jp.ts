@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</source>
         <source>Old Photo</source>
         <translation>古い写真</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG 品質:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF 圧縮:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</source>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>ディスクがいっぱいか、フォルダーが読み取り専用の可能性があります</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>画像を TIFF にエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>画像をエンコードするためのメモリが足りません。</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>Old Photo</source>
         <translation>Gammelt bilde</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG-kvalitet:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF-komprimering:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Kan ikke åpnes: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>disken kan være full eller mappen skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Bildet kunne ikke kodes som TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Ikke nok minne til å kode bildet.</translation>
     </message>
 </context>
 <context>

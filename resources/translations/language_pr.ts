@@ -397,6 +397,18 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>Old Photo</source>
         <translation>Foto antiga</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Qualidade JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Compressão TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Não é possível abrir: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>o disco pode estar cheio ou a pasta só de leitura</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Não foi possível codificar a imagem como TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Memória insuficiente para codificar a imagem.</translation>
     </message>
 </context>
 <context>

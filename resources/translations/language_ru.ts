@@ -397,6 +397,18 @@ Please select 3 or more photos with different exposures.</source>
         <source>Old Photo</source>
         <translation>Старое фото</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Качество JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Сжатие TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Cannot be opened: %2</source>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>возможно, диск заполнен или папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Не удалось закодировать изображение в TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Недостаточно памяти для кодирования изображения.</translation>
     </message>
 </context>
 <context>

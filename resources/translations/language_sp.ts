@@ -397,6 +397,18 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <source>Old Photo</source>
         <translation>Foto antigua</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>Calidad JPEG:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>Compresión TIFF:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ No se puede abrir: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>puede que el disco esté lleno o la carpeta sea de solo lectura</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>No se pudo codificar la imagen como TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>No hay memoria suficiente para codificar la imagen.</translation>
     </message>
 </context>
 <context>

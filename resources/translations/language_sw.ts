@@ -397,6 +397,18 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>Old Photo</source>
         <translation>Gammalt foto</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG-kvalitet:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF-komprimering:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Kan inte öppnas: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>disken kan vara full eller mappen skrivskyddad</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Bilden kunde inte kodas som TIFF.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Inte tillräckligt med minne för att koda bilden.</translation>
     </message>
 </context>
 <context>

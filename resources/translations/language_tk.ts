@@ -397,6 +397,18 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>Old Photo</source>
         <translation>Eski fotoğraf</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>JPEG quality:</source>
+        <translation>JPEG kalitesi:</translation>
+    </message>
+    <message>
+        <source>TIFF compression:</source>
+        <translation>TIFF sıkıştırma:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -464,6 +476,14 @@ Açılamıyor: %2</translation>
     <message>
         <source>the disk may be full or the folder read-only</source>
         <translation>disk dolu ya da klasör salt okunur olabilir</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as TIFF.</source>
+        <translation>Görüntü TIFF olarak kodlanamadı.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Görüntüyü kodlamak için yeterli bellek yok.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcMetadata)
@@ -27,6 +28,30 @@ bool carriesMetadata(const QByteArray& format) {
            format == "tiff";
 }
 
+// Deflate-compressed TIFF of the image's colours, 8 bits a channel.
+bool encodeDeflateTiff(const QImage& image, QByteArray* encoded, QString* error) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull()) {
+        *error = tr("Not enough memory to encode the image.");
+        return false;
+    }
+    try {
+        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                           size_t(rgb.bytesPerLine()));
+        cv::Mat bgr;
+        cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+        std::vector<uchar> bytes;
+        const std::vector<int> params = {cv::IMWRITE_TIFF_COMPRESSION, 8}; // Adobe Deflate
+        if (cv::imencode(".tif", bgr, bytes, params) && !bytes.empty()) {
+            *encoded = QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+            return true;
+        }
+    } catch (const std::exception&) {
+        // Reported below like a refused encoding.
+    }
+    *error = tr("The image could not be encoded as TIFF.");
+    return false;
+}
 } // namespace
 
 QString LxImageExport::softwareName() {
@@ -53,11 +78,16 @@ bool LxImageExport::writeImage(const QImage& image, const QString& path, QString
     // Encoded in memory first: the metadata goes in before anything touches
     // the disk, and the file is then written in one piece.
     QByteArray encoded;
-    {
+    const bool tiff = format == "tif" || format == "tiff";
+    if (tiff && options.tiffCompression == 2) {
+        // The toolkit's TIFF writer knows no Deflate.
+        if (!encodeDeflateTiff(image, &encoded, error)) return false;
+    } else {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, format);
         if (format == "jpg" || format == "jpeg") writer.setQuality(options.quality);
+        if (tiff) writer.setCompression(options.tiffCompression == 1 ? 1 : 0);
         // Exiv2 gives a PNG profile it adds no name, and libpng then drops
         // it; one the encoder wrote keeps its name. (This copies the pixels,
         // which only PNG's slow encoding can afford.)

@@ -11,6 +11,8 @@ struct LxExportOptions {
     QString metadataSource;
     // JPEG quality: the toolkit's 75 shows artefacts on photographs.
     int quality = 95;
+    // TIFF compression: 0 none, 1 LZW, 2 Deflate.
+    int tiffCompression = 0;
     // The photos the result is made from: never written over, however the
     // target is spelled or linked.
     QStringList sourceFiles;

@@ -3,14 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+// What the image save dialog offers besides the name; in: what it shows
+// first, out: what the user chose.
+struct LxSaveOptions {
+    int jpegQuality = 95;    // 1..100
+    int tiffCompression = 0; // 0 none, 1 LZW, 2 Deflate
+};
+
 // The open and save dialogs. Each returns 1 when accepted, 0 when cancelled;
 // a cancelled dialog leaves the output argument unchanged.
 class LxFileController {
 public:
     static int openImageDialog(QWidget* parent, QStringList& files, const QString& dir,
                                QFileDialog::FileMode mode);
+    // With `options`, the dialog also offers the JPEG quality and the TIFF
+    // compression, each shown while its format is chosen. `suggestedName`
+    // is offered as the file's name and picks the filter of its suffix.
     static int saveImageDialog(QWidget* parent, QString& fileName, const QString& dir,
-                               const QString& filter);
+                               const QString& filter, LxSaveOptions* options = nullptr,
+                               const QString& suggestedName = QString());
 
     // The same dialog for a radiance map: Radiance .hdr or OpenEXR .exr.
     static int saveRadianceMapDialog(QWidget* parent, QString& fileName, const QString& dir);

@@ -11,6 +11,9 @@ const char* const kSaveDirKey = "/app/lastSaveDir";
 const char* const kLanguageKey = "/app/language";
 const char* const kRemoveGhostsKey = "/app/removeGhosts";
 const char* const kRecentSetsKey = "/app/recentSets";
+const char* const kSaveFormatKey = "/app/lastSaveFormat";
+const char* const kJpegQualityKey = "/app/jpegQuality";
+const char* const kTiffCompressionKey = "/app/tiffCompression";
 } // namespace
 
 LxSettings* LxSettings::defaultSettings() {
@@ -95,4 +98,29 @@ void LxSettings::setRecentSets(const QList<QStringList>& sets) {
     for (const QStringList& set : sets.mid(0, recentLimit))
         stored << QVariant(set);
     write(kRecentSetsKey, stored);
+}
+
+QString LxSettings::lastSaveFormat() const {
+    const QString suffix = m_settings->value(QLatin1String(kSaveFormatKey)).toString();
+    return suffix.isEmpty() ? QStringLiteral("jpg") : suffix;
+}
+
+void LxSettings::setLastSaveFormat(const QString& suffix) {
+    write(kSaveFormatKey, suffix.toLower());
+}
+
+int LxSettings::jpegQuality() const {
+    return qBound(1, m_settings->value(QLatin1String(kJpegQualityKey), 95).toInt(), 100);
+}
+
+void LxSettings::setJpegQuality(int quality) {
+    write(kJpegQualityKey, quality);
+}
+
+int LxSettings::tiffCompression() const {
+    return qBound(0, m_settings->value(QLatin1String(kTiffCompressionKey), 0).toInt(), 2);
+}
+
+void LxSettings::setTiffCompression(int compression) {
+    write(kTiffCompressionKey, compression);
 }

@@ -26,6 +26,15 @@ public:
     bool removeGhosts() const;
     void setRemoveGhosts(bool on);
 
+    // The last saved image's suffix ("jpg" until something is saved), JPEG
+    // quality (95) and TIFF compression (0 none, 1 LZW, 2 Deflate).
+    QString lastSaveFormat() const;
+    void setLastSaveFormat(const QString& suffix);
+    int jpegQuality() const;
+    void setJpegQuality(int quality);
+    int tiffCompression() const;
+    void setTiffCompression(int compression);
+
     // The photo sets imported last, newest first, at most recentLimit. A set
     // added again moves to the front instead of being listed twice.
     static constexpr int recentLimit = 10;

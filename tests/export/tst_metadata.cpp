@@ -54,6 +54,8 @@ private slots:
     void sourceWithoutExif_data();
     void sourceWithoutExif();
     void jpegQuality();
+    void tiffCompression_data();
+    void tiffCompression();
     void mergeCarriesReferenceFrame();
     void captureInfo();
 };
@@ -129,6 +131,32 @@ void TstMetadata::sourceWithoutExif() {
         QCOMPARE(written["Exif.Image.Orientation"], QStringLiteral("1"));
         QCOMPARE(written["Exif.Photo.PixelXDimension"], QStringLiteral("64"));
     }
+}
+
+void TstMetadata::tiffCompression_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("tag"); // TIFF Compression: 1 none, 5 LZW, 8 Adobe Deflate
+    QTest::newRow("none") << 0 << "1";
+    QTest::newRow("LZW") << 1 << "5";
+    QTest::newRow("Deflate") << 2 << "8";
+}
+
+// Lossless whatever the compression, and tagged like every TIFF export.
+void TstMetadata::tiffCompression() {
+    QFETCH(int, choice);
+    QFETCH(QString, tag);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.tif"));
+    LxExportOptions options;
+    options.tiffCompression = choice;
+    const QImage image = sample(QSize(61, 37));
+    QString error;
+    QVERIFY2(LxImageExport::writeImage(image, path, &error, options), qPrintable(error));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB888), image);
+    const Tags tags = readTags(path);
+    QCOMPARE(tags["Exif.Image.Compression"], tag);
+    QCOMPARE(tags["Exif.Image.Software"], LxImageExport::softwareName());
+    QVERIFY(tags.hasIcc);
 }
 
 void TstMetadata::jpegQuality() {

@@ -3,7 +3,9 @@
 #include "LxCommon.h"
 #include "LxFileController.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 
 class TstFiles : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void saveDefaultSuffix_data();
     void saveDefaultSuffix();
     void cancelledDialogsLeaveArguments();
+    void saveOptionsAndSuggestion_data();
+    void saveOptionsAndSuggestion();
 };
 
 void TstFiles::acceptance_data() {
@@ -122,6 +126,66 @@ void TstFiles::cancelledDialogsLeaveArguments() {
     QCOMPARE(LxFileController::saveImageDialog(nullptr, name, QString(), QString()), 0);
     QCOMPARE(name, QStringLiteral("kept.png"));
     LxFileController::setDialogHook(nullptr);
+}
+
+namespace {
+// What the dialog showed, and the user's answer through its own controls.
+struct SaveDialogSeen {
+    QString name;
+    QString filter;
+    bool qualityShown = false;
+    bool compressionShownForTiff = false;
+};
+SaveDialogSeen g_seen;
+QString g_pickFilter;
+
+int answerWithOptions(QFileDialog* dialog) {
+    auto* quality = dialog->findChild<QSpinBox*>(QStringLiteral("jpegQuality"));
+    auto* compression = dialog->findChild<QComboBox*>(QStringLiteral("tiffCompression"));
+    if (!quality || !compression) return QDialog::Rejected;
+    g_seen.filter = dialog->selectedNameFilter();
+    g_seen.name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    g_seen.qualityShown = !quality->isHidden();
+    dialog->selectNameFilter(g_pickFilter);
+    emit dialog->filterSelected(g_pickFilter);
+    g_seen.compressionShownForTiff = !compression->isHidden();
+    quality->setValue(80);
+    compression->setCurrentIndex(2);
+    return QDialog::Accepted;
+}
+} // namespace
+
+void TstFiles::saveOptionsAndSuggestion_data() {
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("qualityShown");
+    QTest::newRow("last saved as JPEG") << "IMG_0101_hdr.jpg"
+                                        << "JPEG Image (*.jpeg *.jpg)" << true;
+    QTest::newRow("last saved as TIFF") << "IMG_0101_hdr.tif"
+                                        << "TIFF image (*.tif *.tiff)" << false;
+    QTest::newRow("last saved as PNG") << "IMG_0101_hdr.png"
+                                       << "PNG image (*.png)" << false;
+}
+
+void TstFiles::saveOptionsAndSuggestion() {
+    QFETCH(QString, suggestion);
+    QFETCH(QString, filter);
+    QFETCH(bool, qualityShown);
+    QTemporaryDir dir;
+    g_pickFilter = QStringLiteral("TIFF image (*.tif *.tiff)");
+    LxFileController::setDialogHook(answerWithOptions);
+    LxSaveOptions options; // 95, no compression
+    QString fileName;
+    QCOMPARE(LxFileController::saveImageDialog(nullptr, fileName, dir.path(), QString(), &options,
+                                               suggestion),
+             1);
+    LxFileController::setDialogHook(nullptr);
+    QCOMPARE(g_seen.name, suggestion);
+    QCOMPARE(g_seen.filter, filter);
+    QCOMPARE(g_seen.qualityShown, qualityShown);
+    QVERIFY(g_seen.compressionShownForTiff);
+    QCOMPARE(options.jpegQuality, 80);
+    QCOMPARE(options.tiffCompression, 2);
 }
 
 QTEST_MAIN(TstFiles)

@@ -842,21 +842,36 @@ bool LxAdjustingFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int LxAdjustingFrame::save() {
+    LxSettings* settings = LxSettings::defaultSettings();
     QString path;
-    if (LxFileController::saveImageDialog(this, path, LxSettings::defaultSettings()->lastSaveDir(),
-                                          QString()) != 1 ||
+    LxSaveOptions choice;
+    choice.jpegQuality = settings->jpegQuality();
+    choice.tiffCompression = settings->tiffCompression();
+    // "<first photo>_hdr.<the format saved last>", in the folder saved to last.
+    const QString first = sourceFiles.isEmpty() ? metadataSource : sourceFiles.first();
+    const QString suggestion = first.isEmpty()
+                                   ? QString()
+                                   : QFileInfo(first).completeBaseName() + QStringLiteral("_hdr.") +
+                                         settings->lastSaveFormat();
+    if (LxFileController::saveImageDialog(this, path, settings->lastSaveDir(), QString(), &choice,
+                                          suggestion) != 1 ||
         path.isEmpty())
         return 0;
     QString error;
     LxExportOptions options;
     options.metadataSource = metadataSource;
     options.sourceFiles = sourceFiles;
+    options.quality = choice.jpegQuality;
+    options.tiffCompression = choice.tiffCompression;
     if (!LxImageExport::writeImage(m_result, path, &error, options)) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);
         return 0;
     }
-    LxSettings::defaultSettings()->setLastSaveDir(QFileInfo(path).absolutePath());
+    settings->setLastSaveDir(QFileInfo(path).absolutePath());
+    settings->setLastSaveFormat(QFileInfo(path).suffix());
+    settings->setJpegQuality(choice.jpegQuality);
+    settings->setTiffCompression(choice.tiffCompression);
     unsavedResult = false;
     return 1;
 }
