@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
+#include <cerrno>
+#include <cstring>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
@@ -158,9 +160,14 @@ bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QS
     bool encoded = false;
     QString reason;
     try {
+        errno = 0;
         encoded = cv::imwrite(QFile::encodeName(temporary).toStdString(), hdr, params);
+        // The codecs say only that they failed; the system still says why
+        // (a full disk, a size limit).
+        if (!encoded && errno != 0) reason = QString::fromLocal8Bit(std::strerror(errno));
     } catch (const cv::Exception& e) {
-        reason = QString::fromStdString(e.err);
+        reason =
+            tr("the radiance map could not be encoded (%1)").arg(QString::fromStdString(e.err));
     } catch (const std::bad_alloc&) {
         LxSafeWrite::dropTemporary(temporary);
         *error = tr("Not enough memory to encode the radiance map.");
@@ -170,9 +177,7 @@ bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QS
     }
     if (!encoded) {
         LxSafeWrite::dropTemporary(temporary);
-        *error = LxSafeWrite::saveFailure(
-            path, reason.isEmpty() ? QString()
-                                   : tr("the radiance map could not be encoded (%1)").arg(reason));
+        *error = LxSafeWrite::saveFailure(path, reason);
         return false;
     }
     return LxSafeWrite::commitTemporary(temporary, path, error);

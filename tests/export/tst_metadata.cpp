@@ -152,7 +152,9 @@ void TstMetadata::tiffCompression() {
     const QImage image = sample(QSize(61, 37));
     QString error;
     QVERIFY2(LxImageExport::writeImage(image, path, &error, options), qPrintable(error));
-    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB888), image);
+    QImage back = QImage(path).convertToFormat(QImage::Format_RGB888);
+    back.setColorSpace(image.colorSpace()); // the sRGB tag is checked below
+    QCOMPARE(back, image);
     const Tags tags = readTags(path);
     QCOMPARE(tags["Exif.Image.Compression"], tag);
     QCOMPARE(tags["Exif.Image.Software"], LxImageExport::softwareName());

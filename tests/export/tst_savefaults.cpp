@@ -72,9 +72,9 @@ void TstSaveFaults::fullDiskKeepsEarlierFile_data() {
                           << "File too large";
     QTest::newRow("bmp") << "result.bmp"
                          << "File too large";
-    // OpenCV encodes it through a temporary file, which fails first.
+    // Written straight beside the target, so the system's reason comes through.
     QTest::newRow("radiance map") << "result.hdr"
-                                  << "could not be encoded";
+                                  << "File too large";
 }
 
 void TstSaveFaults::fullDiskKeepsEarlierFile() {
