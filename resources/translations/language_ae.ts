@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>تُركت صور هذه المجموعة التي لم تعد في مكانها: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>فك ترميز الصورة %1 من %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>جارٍ المحاذاة…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>جارٍ الدمج…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>جارٍ تعيين الدرجات…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>الإضاءة والأحمر والأخضر والأزرق</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

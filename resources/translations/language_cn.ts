@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>已略過此組中不在原處的相片：%1。</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>正在解碼相片 %1／%2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>正在對齊…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>正在合併…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>正在色調對應…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>亮度、紅、綠、藍</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Billeder i sættet, der ikke længere er, hvor de var, blev udeladt: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Afkoder billede %1 af %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Justerer…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Fletter…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tonemapping…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminans, rød, grøn og blå</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 </TS>

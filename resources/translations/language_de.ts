@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Fotos dieser Gruppe, die nicht mehr dort sind, wo sie waren, wurden ausgelassen: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Foto %1 von %2 wird dekodiert…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Ausrichten…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tonemapping…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Rechtsklick zeigt die Kanäle Rot, Grün und Blau.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminanz, Rot, Grün und Blau</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

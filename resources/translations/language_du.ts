@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Foto's van deze set die niet meer staan waar ze stonden, zijn weggelaten: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Foto %1 van %2 decoderen…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Uitlijnen…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Samenvoegen…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tonemapping…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminantie, rood, groen en blauw</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Photos of this set that are no longer where they were were left out: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Decoding photo %1 of %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Aligning…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Merging…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tone mapping…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminance, Red, Green and Blue</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

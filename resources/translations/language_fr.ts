@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Les photos de cette série qui ne sont plus à leur place ont été omises : %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Décodage de la photo %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Alignement…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Fusion…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Mappage des tons…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminance, rouge, vert et bleu</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

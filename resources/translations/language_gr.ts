@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Παραλείφθηκαν φωτογραφίες της ομάδας που δεν βρίσκονται πια εκεί που ήταν: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Αποκωδικοποίηση φωτογραφίας %1 από %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Ευθυγράμμιση…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Συγχώνευση…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Αντιστοίχιση τόνων…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Φωτεινότητα, κόκκινο, πράσινο και μπλε</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 </TS>

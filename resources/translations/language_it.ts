@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Le foto del gruppo che non sono più dove erano sono state escluse: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Decodifica della foto %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Allineamento…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Unione…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Mappatura dei toni…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Clic destro per mostrare i canali rosso, verde e blu.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminanza, rosso, verde e blu</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>元の場所にない写真を除外しました: %1。</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>写真 %1/%2 をデコード中…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>位置合わせ中…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>合成中…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>トーンマッピング中…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>輝度、赤、緑、青</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

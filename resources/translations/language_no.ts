@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Bilder i settet som ikke lenger er der de var, ble utelatt: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Dekoder bilde %1 av %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Justerer…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Slår sammen…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tonekartlegging…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminans, rød, grønn og blå</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>As fotografias do conjunto que já não estão onde estavam foram deixadas de fora: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>A descodificar a fotografia %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>A alinhar…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>A fundir…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>A mapear tons…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Clique com o botão direito para mostrar os canais vermelho, verde e azul.</tran
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminância, vermelho, verde e azul</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

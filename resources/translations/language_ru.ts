@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Пропущены фотографии набора, которых больше нет на прежнем месте: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Декодирование фото %1 из %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Выравнивание…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Слияние…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Тональная компрессия…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Яркость, красный, зелёный и синий</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

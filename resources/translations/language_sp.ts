@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Se omitieron las fotos del conjunto que ya no están donde estaban: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Decodificando foto %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Alineando…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Fusionando…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Mapeando tonos…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Haga clic derecho para mostrar los canales rojo, verde y azul.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminancia, rojo, verde y azul</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Bilder i gruppen som inte längre finns där de var utelämnades: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Avkodar bild %1 av %2…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Justerar…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Slår samman…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Tonmappning…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Luminans, rött, grönt och blått</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,22 @@
         <source>Photos of this set that are no longer where they were were left out: %1.</source>
         <translation>Setin artık eski yerinde olmayan fotoğrafları dışarıda bırakıldı: %1.</translation>
     </message>
+    <message>
+        <source>Decoding photo %1 of %2…</source>
+        <translation>Fotoğraf %1 / %2 çözülüyor…</translation>
+    </message>
+    <message>
+        <source>Aligning…</source>
+        <translation>Hizalanıyor…</translation>
+    </message>
+    <message>
+        <source>Merging…</source>
+        <translation>Birleştiriliyor…</translation>
+    </message>
+    <message>
+        <source>Tone mapping…</source>
+        <translation>Ton eşleme…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -526,6 +542,13 @@ Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</transla
     <message>
         <source>Luminance, Red, Green and Blue</source>
         <translation>Parlaklık, kırmızı, yeşil ve mavi</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitingDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>

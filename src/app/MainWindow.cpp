@@ -227,18 +227,58 @@ LxAdjustingFrame* MainWindow::adjustingFrame() {
     return m_adjustingFrame;
 }
 
+namespace {
+QString stepText(int step, int done, int total) {
+    switch (LxAnalysisStep(step)) {
+    case LxAnalysisStep::Decoding:
+        return MainWindow::tr("Decoding photo %1 of %2…").arg(qMin(done + 1, total)).arg(total);
+    case LxAnalysisStep::Aligning:
+        return MainWindow::tr("Aligning…");
+    case LxAnalysisStep::Merging:
+        return MainWindow::tr("Merging…");
+    case LxAnalysisStep::ToneMapping:
+        return MainWindow::tr("Tone mapping…");
+    }
+    return QString();
+}
+} // namespace
+
 void MainWindow::onHDRImageSelected(QStringList files) {
     QWaitingDialog dialog(this);
-    auto* thread = new LxHDRThread(LxHDREngineController::globalInstance(), files,
-                                   browserFrame()->removeGhosts());
-    connect(thread, &LxHDRThread::threadFinished, this, &MainWindow::onHDRFinished);
+    LxAnalysisRequest request;
+    request.files = files;
+    request.removeGhosts = browserFrame()->removeGhosts();
+    auto* thread = new LxHDRThread(request);
+    // A cancelled analysis may still be finishing when the next one starts;
+    // each has its own controller and its result is dropped.
+    connect(thread, &LxHDRThread::analysed, this, [this, thread](const LxAnalysisResult& result) {
+        if (!thread->isCancelled()) onAnalysed(result);
+    });
+    connect(thread, &LxHDRThread::progressed, &dialog, [&dialog](int step, int done, int total) {
+        dialog.setProgress(stepText(step, done, total),
+                           LxAnalysisStep(step) == LxAnalysisStep::Decoding ? done : 0,
+                           LxAnalysisStep(step) == LxAnalysisStep::Decoding ? total : 0);
+    });
+    connect(
+        &dialog, &QWaitingDialog::cancelled, thread, [thread] { thread->cancel(); },
+        Qt::DirectConnection);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, &dialog, &QWaitingDialog::finish);
     browserFrame()->setBusy(true);
     thread->start(QThread::InheritPriority);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.setCancellable(true);
+    dialog.setProgress(stepText(0, 0, int(files.size())), 0, int(files.size()));
     dialog.exec();
     browserFrame()->setBusy(false);
+}
+
+void MainWindow::onAnalysed(const LxAnalysisResult& result) {
+    if (result.code == LxHDRCancelled) return;
+    m_analysis = result;
+    // The window shows the image; it needs no second copy.
+    m_analysis.image = QImage();
+    onHDRFinished(result.image, result.image, result.code);
 }
 
 void MainWindow::showAnalysisMessage(const QString& text) {
@@ -250,7 +290,7 @@ void MainWindow::showAnalysisMessage(const QString& text) {
 void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
     if (after.isNull() || errorCode != LxHDRSuccess) {
         // A photo that failed is named in the controller's own message.
-        const QString detail = LxHDREngineController::globalInstance()->failureText;
+        const QString detail = m_analysis.failureText;
         const QString text = !detail.isEmpty() ? detail : tr(errorKey(errorCode));
         // Shown once the waiting dialog has gone.
         QTimer::singleShot(100, this, [this, text] { showAnalysisMessage(text); });
@@ -259,8 +299,8 @@ void MainWindow::onHDRFinished(QImage before, QImage after, int errorCode) {
         LxAdjustingFrame* page = adjustingFrame();
         page->show();
         m_currentFrame = AdjustingFrame;
-        page->metadataSource = LxHDREngineController::globalInstance()->referenceFile;
-        page->sourceFiles = LxHDREngineController::globalInstance()->files;
+        page->metadataSource = m_analysis.referenceFile;
+        page->sourceFiles = m_analysis.files;
         page->setThumbImage(after);
         page->setImage(before, after);
         QCoreApplication::processEvents();
@@ -285,13 +325,10 @@ void MainWindow::save() {
     if (m_currentFrame == AdjustingFrame) adjustingFrame()->save();
 }
 
-namespace {
 // A radiance map exists only after a bracketing merge; Single Photo Mode has none.
-bool haveRadianceMap() {
-    const LxHDREngineController* controller = LxHDREngineController::globalInstance();
-    return controller->files.size() >= 2 && !controller->hdr.empty();
+bool MainWindow::haveRadianceMap() const {
+    return m_analysis.files.size() >= 2 && !m_analysis.radianceMap.empty();
 }
-} // namespace
 
 void MainWindow::exportRadianceMap() {
     if (m_currentFrame != AdjustingFrame || !haveRadianceMap()) return;
@@ -303,8 +340,7 @@ void MainWindow::exportRadianceMap() {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written =
-        LxImageExport::writeRadianceMap(LxHDREngineController::globalInstance()->hdr, path, &error,
-                                        LxHDREngineController::globalInstance()->files);
+        LxImageExport::writeRadianceMap(m_analysis.radianceMap, path, &error, m_analysis.files);
     QApplication::restoreOverrideCursor();
     if (!written) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,

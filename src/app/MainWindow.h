@@ -1,4 +1,5 @@
 #pragma once
+#include "LxHDREngineController.h"
 #include "LxEnvironment.h"
 
 #include <QImage>
@@ -47,6 +48,8 @@ public:
 public slots:
     void onHDRImageSelected(QStringList files);
     void onHDRFinished(QImage before, QImage after, int errorCode);
+    // The analysis thread's whole result; shown through onHDRFinished().
+    void onAnalysed(const LxAnalysisResult& result);
     void finish(QFrame* frame);
     void import();
     void save();
@@ -88,6 +91,10 @@ private:
     QAction* m_importAction = nullptr;
     QAction* m_exportMapAction = nullptr;
     QMenu* m_recentMenu = nullptr;
+    // The last analysis: its files, reference photo, failure text and, for
+    // a merge, the radiance map Export Radiance Map writes.
+    LxAnalysisResult m_analysis;
+    bool haveRadianceMap() const;
     QActionGroup* m_languageGroup = nullptr;
     Ui::MainWindow* ui = nullptr;
     LxTilesFrame* m_tilesFrame = nullptr;

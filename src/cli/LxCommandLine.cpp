@@ -5,7 +5,6 @@
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxHDREngineController.h"
-#include "LxHDRThread.h"
 #include "LxHeapReuse.h"
 #include "LxImageExport.h"
 #include "LxLookFile.h"
@@ -255,58 +254,63 @@ int runSaveLook(const QStringList& arguments) {
 
 // The application's message for a failed analysis, in English: the photo
 // that failed and why where one did.
-QString failureMessage(int code) {
-    const LxHDREngineController* controller = LxHDREngineController::globalInstance();
-    if (!controller->failureText.isEmpty()) return controller->failureText;
-    return english("MainWindow", lxHDRResultMessageKey(code));
+QString failureMessage(const LxAnalysisResult& analysis) {
+    if (!analysis.failureText.isEmpty()) return analysis.failureText;
+    return english("MainWindow", lxHDRResultMessageKey(analysis.code));
 }
 
-// One set through the application's own steps: the analysis thread, the
-// preset and denoise levels through the adjustment pipeline, the export.
-// Returns an empty string on success, else why it failed. With
-// `keepExisting` the result takes the first free name from `output` on, and
-// `written` says which.
+// One line per step on a terminal; logs and pipes get only the results.
+void showProgress(LxAnalysisStep step, int done, int total) {
+    static const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    if (!terminal) return;
+    switch (step) {
+    case LxAnalysisStep::Decoding:
+        if (done > 0) err() << "  decoded " << done << " of " << total << "\n";
+        break;
+    case LxAnalysisStep::Aligning:
+        err() << "  aligning\n";
+        break;
+    case LxAnalysisStep::Merging:
+        err() << "  merging\n";
+        break;
+    case LxAnalysisStep::ToneMapping:
+        err() << "  tone mapping\n";
+        break;
+    }
+    err().flush();
+}
+
+// One set through the application's own steps: the analysis, the preset
+// and denoise levels through the adjustment pipeline, the export. Returns
+// an empty string on success, else why it failed. With `keepExisting` the
+// result takes the first free name from `output` on, and `written` says
+// which.
 QString produce(const QStringList& files, const QString& output, const LxRunOptions& options,
                 bool keepExisting = false, QString* written = nullptr) {
-    LxHDREngineController* controller = LxHDREngineController::globalInstance();
-    if (LxImageExport::isRadianceMapFile(output)) {
-        // The map itself, before tone mapping: only the merge is run.
-        int code = LxHDRError;
-        try {
-            LxHeapReuse heapReuse;
-            QList<QImage> unused;
-            controller->setRemoveGhosts(options.removeGhosts);
-            code = controller->beginAnalyse(files, unused);
-        } catch (const std::exception&) {
-            code = LxHDRError;
-        }
-        if (code != LxHDRSuccess) return failureMessage(code);
-        QString error;
-        const bool written =
-            LxImageExport::writeRadianceMap(controller->hdr, output, &error, files);
-        controller->hdr.release();
-        return written ? QString() : error;
-    }
-
-    QImage result;
-    int code = LxHDRError;
+    LxAnalysisRequest request;
+    request.files = files;
+    request.removeGhosts = options.removeGhosts;
+    // A radiance map output is the merge itself, before tone mapping.
+    request.radianceMapOnly = LxImageExport::isRadianceMapFile(output);
+    request.progress = showProgress;
+    LxAnalysisResult analysis;
     {
-        LxHDRThread thread(controller, files, options.removeGhosts);
-        // Emitted on the worker just before it ends; read after wait().
-        QObject::connect(
-            &thread, &LxHDRThread::threadFinished, &thread,
-            [&](QImage, QImage after, int errorCode) {
-                result = after;
-                code = errorCode;
-            },
-            Qt::DirectConnection);
-        thread.start();
-        thread.wait();
+        LxHeapReuse heapReuse;
+        LxHDREngineController controller;
+        analysis = controller.analyse(request);
     }
-    // The radiance map is not needed any more, and a batch should not carry
-    // one set's map into the next.
-    controller->hdr.release();
-    if (code != LxHDRSuccess || result.isNull()) return failureMessage(code);
+    if (analysis.code != LxHDRSuccess) return failureMessage(analysis);
+    if (request.radianceMapOnly) {
+        QString error;
+        const bool done =
+            LxImageExport::writeRadianceMap(analysis.radianceMap, output, &error, files);
+        if (done && written) *written = output;
+        return done ? QString() : error;
+    }
+    // The map is not needed any more, and a batch should not carry one
+    // set's map into the next.
+    analysis.radianceMap.release();
+    QImage result = std::move(analysis.image);
 
     if (options.adjust) {
         LxEffectController pipeline(result);
@@ -319,7 +323,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     }
 
     LxExportOptions exportOptions;
-    exportOptions.metadataSource = controller->referenceFile;
+    exportOptions.metadataSource = analysis.referenceFile;
     exportOptions.quality = options.quality;
     exportOptions.sourceFiles = files;
     exportOptions.keepExisting = keepExisting;

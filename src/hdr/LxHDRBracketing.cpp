@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <new>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -47,9 +48,10 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
 }
 
 // Decodes, checks and estimates every file in order; stops at the first
-// failure without touching the files after it.
+// failure without touching the files after it. `decoded(n)` is told after
+// each frame and stops the reading (cancelled) by returning false.
 int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
-                  QString& refusal) {
+                  QString& refusal, const std::function<bool(int)>& decoded) {
     std::vector<LxImageItem> items;
     items.reserve(size_t(files.size()));
     for (const QString& path : files)
@@ -69,6 +71,7 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
         // The decoded photo is not needed by anyone once its matrix exists.
         image = QImage();
         records.push_back({item.path, std::move(bgr), item.exposure});
+        if (!decoded(int(records.size()))) return LxHDRCancelled;
     }
     return LxHDRSuccess;
 }
@@ -80,8 +83,13 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
     // and keeping them would hold one more frame per photo through the merge.
     try {
         std::vector<LxExposureRecord> records;
-        const int code = readExposures(files, records, failureText);
+        const int total = int(files.size());
+        if (!reportStep(LxAnalysisStep::Decoding, 0, total)) return LxHDRCancelled;
+        const int code = readExposures(files, records, failureText, [&](int done) {
+            return reportStep(LxAnalysisStep::Decoding, done, total);
+        });
         if (code != LxHDRSuccess) return code;
+        if (!reportStep(LxAnalysisStep::Aligning, 0, 1)) return LxHDRCancelled;
 
         std::vector<double> estimates;
         for (const LxExposureRecord& r : records)
@@ -107,6 +115,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // The previous map is replaced either way; dropping it first keeps
         // two radiance maps from living side by side.
         hdr.release();
+        if (!reportStep(LxAnalysisStep::Merging, 0, 1)) return LxHDRCancelled;
         if (m_removeGhosts)
             lxRemoveGhosts(aligned, plan.reference >= 0 ? plan.reference : int(aligned.size()) / 2);
         hdr = lxMergeExposures(aligned, times);

@@ -35,6 +35,56 @@ LxHDREngineController* LxHDREngineController::globalInstance() {
     return &instance;
 }
 
+bool LxHDREngineController::reportStep(LxAnalysisStep step, int done, int total) const {
+    if (lxStopRequested(m_cancel)) return false;
+    if (m_progress) m_progress(step, done, total);
+    // The report may be what brings the stop (a dialog's Cancel).
+    return !lxStopRequested(m_cancel);
+}
+
+LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request) {
+    LxAnalysisResult result;
+    result.files = request.files;
+    m_progress = request.progress;
+    m_cancel = request.cancel;
+    // An exception must never leave the analysis: OpenCV and allocation
+    // failures become an ordinary "cannot create HDR" result.
+    try {
+        setRemoveGhosts(request.removeGhosts);
+        QList<QImage> images;
+        result.code = beginAnalyse(request.files, images);
+        if (result.code == LxHDRSuccess && request.files.size() >= 2) {
+            images.clear();
+            if (!request.radianceMapOnly) {
+                if (reportStep(LxAnalysisStep::ToneMapping, 0, 1))
+                    result.image = tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+                else
+                    result.code = LxHDRCancelled;
+            }
+            result.radianceMap = hdr;
+        } else if (result.code == LxHDRSuccess && !images.isEmpty()) {
+            result.image = images.first();
+        }
+    } catch (const std::exception&) {
+        result.code = LxHDRError;
+    }
+    hdr.release();
+    const bool failed =
+        result.code != LxHDRSuccess ||
+        (result.image.isNull() && !(request.radianceMapOnly && !result.radianceMap.empty()));
+    if (failed) {
+        result.image = QImage();
+        result.radianceMap.release();
+        if (result.code == LxHDRSuccess) result.code = LxHDRError;
+        result.failureText = failureText;
+    } else {
+        result.referenceFile = referenceFile;
+    }
+    m_progress = nullptr;
+    m_cancel = nullptr;
+    return result;
+}
+
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
     failureText.clear();
@@ -161,9 +211,11 @@ QImage LxHDREngineController::toWorkingImage(QImage image) {
 }
 
 int LxHDREngineController::initSingleMode(QList<QImage>& images) {
+    if (!reportStep(LxAnalysisStep::Decoding, 0, 1)) return LxHDRCancelled;
     int code = LxHDRReadFailed;
     QImage decoded = decodeImage(files.first(), &failureText, &code);
     if (decoded.isNull()) return code;
+    if (!reportStep(LxAnalysisStep::Decoding, 1, 1)) return LxHDRCancelled;
     QImage image = toWorkingImage(std::move(decoded));
     if (image.isNull()) return LxHDRReadFailed;
     images.append(image);

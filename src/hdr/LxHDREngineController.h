@@ -1,18 +1,53 @@
 #pragma once
 #include <QImage>
 #include <QList>
+#include <QMetaType>
 #include <QSize>
 #include <QString>
 #include <opencv2/core.hpp>
+
+#include "LxStopFlag.h"
+
+#include <functional>
 
 // Result codes of an analysis, shared with the main window.
 enum LxHDRResult : int {
     LxHDRSuccess = 0,
     LxHDRReadFailed = -1, // no file, or a file failed to decode
     LxHDRSizeMismatch = -2,
-    LxHDRError = -3,    // OpenCV or memory failure while merging or tone-mapping
-    LxHDRTooLarge = -4, // a photo is over the pixel budget; failureText names it
+    LxHDRError = -3,     // OpenCV or memory failure while merging or tone-mapping
+    LxHDRTooLarge = -4,  // a photo is over the pixel budget; failureText names it
+    LxHDRCancelled = -5, // the user stopped it; nothing is shown
 };
+
+// The steps an analysis reports, in order.
+enum class LxAnalysisStep : int { Decoding = 0, Aligning, Merging, ToneMapping };
+
+// Called on the analysing thread: `done` of `total` (photos while decoding,
+// else 0 of 1 at the step's start).
+using LxAnalysisProgress = std::function<void(LxAnalysisStep step, int done, int total)>;
+
+// What an analysis is asked to do.
+struct LxAnalysisRequest {
+    QList<QString> files;
+    bool removeGhosts = false;
+    // A merge stops at the radiance map (kept in the result) without tone
+    // mapping: the command line's .hdr and .exr outputs.
+    bool radianceMapOnly = false;
+    LxAnalysisProgress progress;        // may be empty
+    const LxStopFlag* cancel = nullptr; // checked between frames and steps
+};
+
+// Everything an analysis gives, as one value.
+struct LxAnalysisResult {
+    int code = LxHDRError;
+    QImage image;          // RGB888, width a multiple of 4, even height; null on failure
+    cv::Mat radianceMap;   // 32-bit float B, G, R of a merge; empty for a single photo
+    QString failureText;   // the photo that failed and why; empty when none is to blame
+    QString referenceFile; // whose EXIF describes the result (the alignment reference)
+    QList<QString> files;  // as requested
+};
+Q_DECLARE_METATYPE(LxAnalysisResult)
 
 // Translation key (context "MainWindow") of the message for a failed
 // analysis; the English catalogue holds the texts.
@@ -22,7 +57,15 @@ const char* lxHDRResultMessageKey(int code);
 // worker thread only; one analysis at a time.
 class LxHDREngineController {
 public:
+    // A controller of one's own lets analyses run side by side (one that was
+    // cancelled may still be finishing); the process-wide one is for tests.
+    LxHDREngineController() = default;
     static LxHDREngineController* globalInstance();
+
+    // The whole analysis: decode, and for two or more photos estimate,
+    // align, merge and tone-map. The one road the window and the command
+    // line take; the fields below are its working state.
+    LxAnalysisResult analyse(const LxAnalysisRequest& request);
 
     // One file: single photo; two or more: bracketing merge into `hdr`.
     int beginAnalyse(const QList<QString>& files, QList<QImage>& images);
@@ -63,7 +106,10 @@ public:
     QString referenceFile;
 
 private:
-    LxHDREngineController() = default;
+    // Reports progress; false when the request was cancelled.
+    bool reportStep(LxAnalysisStep step, int done, int total) const;
 
     bool m_removeGhosts = false;
+    LxAnalysisProgress m_progress;
+    const LxStopFlag* m_cancel = nullptr;
 };

@@ -10,11 +10,14 @@
 #include "LxSettings.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
+#include "QWaitingDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <functional>
@@ -90,6 +93,7 @@ private slots:
     void helpWithoutBrowser();
     void radianceMapExport();
     void openRecent();
+    void analysisProgressAndCancel();
 };
 
 void TstMainWindow::initTestCase() {
@@ -370,7 +374,11 @@ void TstMainWindow::radianceMapExport() {
     w.onHDRImageSelected({frob.arg(2600), frob.arg(2601), frob.arg(2602)});
     QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
     QVERIFY(exportMap->isEnabled());
-    const cv::Mat map = LxHDREngineController::globalInstance()->hdr;
+    // The same merge made apart from the window: what the export must hold.
+    LxAnalysisRequest request;
+    request.files = {frob.arg(2600), frob.arg(2601), frob.arg(2602)};
+    request.radianceMapOnly = true;
+    const cv::Mat map = LxHDREngineController().analyse(request).radianceMap;
     QTemporaryDir dir;
     g_savePath = dir.filePath(QStringLiteral("scene.exr"));
     exportMap->trigger();
@@ -433,6 +441,41 @@ void TstMainWindow::openRecent() {
     recent->actions().last()->trigger();
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(LxSettings::defaultSettings()->recentSets().isEmpty());
+}
+
+// The waiting dialog says what runs and can be cancelled: the import page is
+// back at once, its selection as it was, and the late result is dropped.
+void TstMainWindow::analysisProgressAndCancel() {
+    const QString frob = velmoraTestData(QStringLiteral("brackets/frobisher_tripod_3/IMG_%1.jpg"));
+    if (!QFileInfo::exists(frob.arg(2600))) QSKIP("shared test data is not beside the clone");
+    const QStringList files{frob.arg(2600), frob.arg(2601), frob.arg(2602)};
+    MainWindow w;
+    w.show();
+    w.browserFrame()->openPaths(files);
+    auto* view = w.browserFrame()->findChild<QListView*>(QStringLiteral("tileListView"));
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 3);
+    QSignalSpy messages(&w, &MainWindow::analysisMessage);
+    QString shown;
+    QTimer cancel;
+    cancel.setInterval(5);
+    connect(&cancel, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QWaitingDialog*>(QApplication::activeModalWidget());
+        auto* text = dialog ? dialog->findChild<QLabel*>(QStringLiteral("progressText")) : nullptr;
+        if (!text || text->text().isEmpty()) return;
+        shown = text->text();
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    cancel.start();
+    w.onHDRImageSelected(files);
+    cancel.stop();
+    QVERIFY2(shown.startsWith(QStringLiteral("Decoding photo")), qPrintable(shown));
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QVERIFY(!w.browserFrame()->isBusy());
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 3);
+    // Whatever the stopped work still delivers is dropped.
+    QTest::qWait(1500);
+    QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
+    QCOMPARE(messages.count(), 0);
 }
 
 QTEST_MAIN(TstMainWindow)
