@@ -1,6 +1,7 @@
 #include "LxCommandLine.h"
 #include "LxEnvironment.h"
 #include "LxLanguage.h"
+#include "LxPhotoReader.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
 
@@ -15,6 +16,7 @@ Q_IMPORT_PLUGIN(QRawPlugin)
 #endif
 
 int main(int argc, char* argv[]) {
+    lxSetPhotoAllocationLimit();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

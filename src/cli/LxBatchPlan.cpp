@@ -1,6 +1,6 @@
 #include "LxBatchPlan.h"
 
-#include "LxCommon.h"
+#include "LxFileTypes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,8 +49,8 @@ QStringList LxBatchPlan::collectInputs(const QStringList& inputs, QStringList* r
         if (info.isDir()) {
             const QDir folder(input);
             for (const QString& name : folder.entryList(QDir::Files))
-                if (LxCommon::isSupportedFile(name)) files << folder.filePath(name);
-        } else if (LxCommon::isSupportedFile(input)) {
+                if (lxIsPhotoFile(name)) files << folder.filePath(name);
+        } else if (lxIsPhotoFile(input)) {
             files << input;
         } else if (rejected) {
             *rejected << input;

@@ -1,7 +1,7 @@
 #include "LxCommandLine.h"
 
 #include "LxBatchPlan.h"
-#include "LxCommon.h"
+#include "LxFileTypes.h"
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxHDREngineController.h"
@@ -388,7 +388,7 @@ int runMerge(const QStringList& arguments) {
                 QStringLiteral("--effect and --denoise do not apply to a radiance map"));
     }
     for (const QString& file : files)
-        if (!LxCommon::isSupportedFile(file)) {
+        if (!lxIsPhotoFile(file)) {
             err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
             return LxCommandLine::InputFailed;
         }

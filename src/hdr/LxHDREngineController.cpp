@@ -1,23 +1,15 @@
 #include "LxHDREngineController.h"
 
-#include "LxDecodeWatch.h"
+#include "LxPhotoReader.h"
 #include "LxReinhard.h"
 #include "LxPixelBudget.h"
 #include "LxStretch.h"
 #include "QCVHelper.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char* lxHDRResultMessageKey(int code) {
     switch (code) {
@@ -98,89 +90,16 @@ int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImag
     return initBracketingMode(images);
 }
 
-namespace {
-QString cannotOpen(const QString& path, const QString& why) {
-    return QCoreApplication::translate("LxHDREngineController",
-                                       "The photo \"%1\" cannot be opened: %2.")
-        .arg(QFileInfo(path).fileName(), why);
-}
-
-// Why `path` cannot be read as a photo before any decoder sees it: the
-// system's reason, or that it is no regular file (a FIFO would block the
-// reader for ever, a device would be read without end).
-QString unreadableReason(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        return QCoreApplication::translate("LxHDREngineController", "it is not a regular file");
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
-    ::close(fd);
-    return QString();
-}
-
-// Camera RAW files go to the RAW reader alone: another reader would find
-// the small preview a RAW embeds and pass it off as the photo.
-bool isRawFormat(const QByteArray& format) {
-    static const QByteArrayList raw = {"crw", "cr2", "cr3", "arw", "sr2", "srf", "nef", "nrw",
-                                       "raf", "orf", "dng", "pef", "mrw", "x3f", "rw2", "raw"};
-    return raw.contains(format.toLower());
-}
-} // namespace
-
 QImage LxHDREngineController::decodeImage(const QString& path, QString* failure, int* code) {
-    auto fail = [&](int why, const QString& text) {
-        if (failure) *failure = text;
-        if (code) *code = why;
-        return QImage();
-    };
-    const QString unreadable = unreadableReason(path);
-    if (!unreadable.isEmpty()) return fail(LxHDRReadFailed, cannotOpen(path, unreadable));
-    // Every warning of this decode, the header's included, is tied to it.
-    LxDecodeWatch watch;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    const bool raw = isRawFormat(suffix) || isRawFormat(reader.format());
-    if (raw) {
-        // No guessing from the content: the RAW reader or nothing.
-        reader.setFormat(isRawFormat(suffix) ? suffix : reader.format());
-        reader.setDecideFormatFromContent(false);
-    }
-    // Photos of 100 MP and more are legitimate input, so the toolkit's small
-    // default limit is raised to the budget rather than lifted altogether.
-    QImageReader::setAllocationLimit(kLxAllocationLimitMiB);
-    // The size comes from the header alone; refuse before any pixel memory.
-    const QSize size = reader.size();
-    if (size.isValid() && !lxWithinPixelBudget(size.width(), size.height()))
-        return fail(LxHDRTooLarge, tooLargeText(path, size));
-    QImage image = reader.read();
-    if (image.isNull())
-        return fail(LxHDRReadFailed,
-                    cannotOpen(path, raw ? QCoreApplication::translate(
-                                               "LxHDREngineController",
-                                               "the camera RAW reader cannot decode it")
-                                         : QCoreApplication::translate(
-                                               "LxHDREngineController",
-                                               "it is damaged or in an unsupported format")));
-    if (!watch.missingData().isEmpty())
-        return fail(LxHDRReadFailed,
-                    cannotOpen(path, QCoreApplication::translate(
-                                         "LxHDREngineController",
-                                         "part of its image data is missing (the file is "
-                                         "damaged or cut short)")));
-    return image;
+    LxPhoto photo = lxReadPhoto(path);
+    if (photo.status == LxPhoto::Ok) return std::move(photo.image);
+    if (failure) *failure = photo.failureText;
+    if (code) *code = photo.status == LxPhoto::TooLarge ? LxHDRTooLarge : LxHDRReadFailed;
+    return QImage();
 }
 
 QString LxHDREngineController::tooLargeText(const QString& path, const QSize& size) {
-    return QCoreApplication::translate("LxHDREngineController",
-                                       "The photo \"%1\" cannot be opened: at %2 × %3 pixels it "
-                                       "is larger than the %4 megapixels this program accepts.")
-        .arg(QFileInfo(path).fileName())
-        .arg(size.width())
-        .arg(size.height())
-        .arg(kLxPixelBudget / 1000000);
+    return lxTooLargeText(path, size);
 }
 
 QSize LxHDREngineController::roundedSize(const QSize& size) {

@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-// File-type decisions by name suffix only; decoding is tried later.
+// The import page's view of the accepted file types (one table for the
+// whole program); decisions by name suffix only, decoding is tried later.
 class LxCommon {
 public:
     static bool isSupportedStandardFile(const QString& path);

@@ -2,12 +2,10 @@
 
 #include "rawiohandler.h"
 
+#include "LxFileTypes.h"
+
 QStringList QRawPlugin::keys() {
-    return {
-        QStringLiteral("crw"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("arw"),
-        QStringLiteral("sr2"), QStringLiteral("srf"), QStringLiteral("nef"), QStringLiteral("nrw"),
-        QStringLiteral("raf"), QStringLiteral("orf"), QStringLiteral("dng"), QStringLiteral("pef"),
-        QStringLiteral("mrw"), QStringLiteral("x3f"), QStringLiteral("rw2"), QStringLiteral("raw")};
+    return lxRawSuffixes();
 }
 
 QImageIOPlugin::Capabilities QRawPlugin::capabilities(QIODevice* device,

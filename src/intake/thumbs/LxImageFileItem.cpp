@@ -1,6 +1,7 @@
 #include "LxImageFileItem.h"
 
 #include "LxJpegPreview.h"
+#include "LxPhotoReader.h"
 #include "LxPixelBudget.h"
 
 #include <QFileInfo>
@@ -11,10 +12,8 @@
 Q_LOGGING_CATEGORY(lcThumbs, "velmora.intake.thumbs")
 
 namespace {
-// Photos of modern cameras exceed the reader's default allocation limit;
-// the pixel budget is the limit instead.
 void liftAllocationLimit() {
-    QImageReader::setAllocationLimit(kLxAllocationLimitMiB);
+    lxSetPhotoAllocationLimit();
 }
 
 // A header claiming more than the budget is refused before anything is
