@@ -7,20 +7,19 @@
 #include "cvAlign/align.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <new>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include <mutex>
+#include <thread>
 #include <vector>
 
-namespace {
+#include <QThread>
 
-// One chosen file while the set is read.
-struct LxImageItem {
-    QString path;
-    double exposure = 0.0;
-};
+namespace {
 
 // One decoded photo, kept for the merge.
 struct LxExposureRecord {
@@ -47,33 +46,100 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
     return QCVHelper::QImage2cvMat(rgb, true);
 }
 
-// Decodes, checks and estimates every file in order; stops at the first
-// failure without touching the files after it. `decoded(n)` is told after
-// each frame and stops the reading (cancelled) by returning false.
+// One frame as a decoding worker leaves it.
+struct LxDecodedFrame {
+    bool done = false;
+    int code = LxHDRSuccess; // of its decode
+    QString refusal;
+    QSize size;
+    LxExposureRecord record;
+};
+
+// Decodes, checks and estimates every file. Frames are decoded side by side
+// (each decoder is single-threaded), but judged in order: the first frame
+// that fails, or differs in size from the first, decides the result, as a
+// reading one by one would. Nothing new is started once a frame failed or
+// the reading was cancelled. `decoded(n)` is told, on the calling thread,
+// once the first n frames are in and stops the reading by returning false.
 int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
                   QString& refusal, const std::function<bool(int)>& decoded) {
-    std::vector<LxImageItem> items;
-    items.reserve(size_t(files.size()));
-    for (const QString& path : files)
-        items.push_back({path, 0.0});
-    records.reserve(items.size());
-    QSize referenceSize;
-    for (LxImageItem& item : items) {
-        int code = LxHDRReadFailed;
-        QImage image = LxHDREngineController::decodeImage(item.path, &refusal, &code);
-        if (image.isNull()) return code;
-        if (records.empty())
-            referenceSize = image.size();
-        else if (image.size() != referenceSize)
-            return LxHDRSizeMismatch;
-        item.exposure = LxHDRHelper::exposureTime(image);
-        cv::Mat bgr = toBgrMatrix(image);
-        // The decoded photo is not needed by anyone once its matrix exists.
-        image = QImage();
-        records.push_back({item.path, std::move(bgr), item.exposure});
-        if (!decoded(int(records.size()))) return LxHDRCancelled;
+    const int count = int(files.size());
+    std::vector<LxDecodedFrame> frames(static_cast<size_t>(count));
+    std::mutex lock;
+    std::condition_variable changed;
+    int next = 0;
+    bool stop = false;
+    auto work = [&] {
+        for (;;) {
+            int index = 0;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                if (stop || next >= count) return;
+                index = next++;
+            }
+            LxDecodedFrame frame;
+            try {
+                QImage image =
+                    LxHDREngineController::decodeImage(files[index], &frame.refusal, &frame.code);
+                if (!image.isNull()) {
+                    frame.code = LxHDRSuccess;
+                    frame.size = image.size();
+                    frame.record.path = files[index];
+                    frame.record.exposure = LxHDRHelper::exposureTime(image);
+                    frame.record.image = toBgrMatrix(image);
+                }
+            } catch (const std::exception&) {
+                frame.code = LxHDRError;
+            }
+            frame.done = true;
+            std::lock_guard<std::mutex> guard(lock);
+            if (frame.code != LxHDRSuccess) stop = true;
+            frames[size_t(index)] = std::move(frame);
+            changed.notify_all();
+        }
+    };
+    // One frame in flight per core: each holds a decoded photo beside its
+    // matrix for a moment.
+    const int workers = std::min(count, std::max(1, QThread::idealThreadCount()));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i)
+        threads.emplace_back(work);
+    auto finish = [&](int code) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stop = true;
+        }
+        for (std::thread& t : threads)
+            t.join();
+        return code;
+    };
+    int code = LxHDRSuccess;
+    QSize firstSize;
+    records.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] { return frames[size_t(i)].done || (stop && next <= i); });
+        if (!frames[size_t(i)].done) break; // never started: an earlier frame failed
+        LxDecodedFrame frame = std::move(frames[size_t(i)]);
+        guard.unlock();
+        if (frame.code != LxHDRSuccess) {
+            refusal = frame.refusal;
+            code = frame.code;
+            break;
+        }
+        if (records.empty()) {
+            firstSize = frame.size;
+        } else if (frame.size != firstSize) {
+            code = LxHDRSizeMismatch;
+            break;
+        }
+        records.push_back(std::move(frame.record));
+        if (!decoded(int(records.size()))) {
+            code = LxHDRCancelled;
+            break;
+        }
     }
-    return LxHDRSuccess;
+    return finish(code);
 }
 
 } // namespace
@@ -95,19 +161,21 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         for (const LxExposureRecord& r : records)
             estimates.push_back(r.exposure);
         const LxMergePlan plan = LxHDRHelper::planMerge(estimates);
-        // The aligner takes the middle photo when no time reaches 1.0.
+        // Chosen once, for the aligner, the ghost mask and the EXIF: the
+        // frame that first reaches 1.0, else the middle one.
         const int reference = plan.reference >= 0 ? plan.reference : int(plan.order.size()) / 2;
-        const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
+        // One list, darkest first, taking the frames over.
         std::vector<float> times;
         std::vector<cv::Mat> matrices;
         for (int i : plan.order) {
             times.push_back(float(records[size_t(i)].exposure));
-            matrices.push_back(records[size_t(i)].image);
+            matrices.push_back(std::move(records[size_t(i)].image));
         }
+        const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
         records.clear();
 
         cv::Ptr<cv::AlignMTB> aligner =
-            cv::createAlignIndexMTB(plan.maxBits, kExcludeRange, true, plan.reference);
+            cv::createAlignIndexMTB(plan.maxBits, kExcludeRange, true, reference);
         std::vector<cv::Mat> aligned(matrices);
         aligner->process(matrices, aligned);
         matrices.clear();
@@ -116,8 +184,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // two radiance maps from living side by side.
         hdr.release();
         if (!reportStep(LxAnalysisStep::Merging, 0, 1)) return LxHDRCancelled;
-        if (m_removeGhosts)
-            lxRemoveGhosts(aligned, plan.reference >= 0 ? plan.reference : int(aligned.size()) / 2);
+        if (m_removeGhosts) lxRemoveGhosts(aligned, reference);
         hdr = lxMergeExposures(aligned, times);
         referenceFile = referencePath;
         return LxHDRSuccess;

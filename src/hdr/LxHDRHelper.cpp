@@ -62,21 +62,37 @@ void LxHDRHelper::calcImageExposure(LxOffscreen* image, double* value) {
 }
 
 double LxHDRHelper::exposureTime(const QImage& decoded) {
-    const QImage argb =
-        isBgra32(decoded.format()) ? decoded : decoded.convertToFormat(QImage::Format_RGB32);
-    if (argb.isNull()) throw std::bad_alloc();
+    if (decoded.isNull()) throw std::bad_alloc();
+    // Only every kGrid-th row is read, so only those rows are converted: the
+    // luma of a pixel depends on that pixel alone, so the sampled values are
+    // those a conversion of the whole frame would give.
+    const int w = decoded.width(), h = decoded.height();
     LxOffscreen off;
     off.pixelFormat = LX_PIXFMT_YUYV;
     // The converter writes whole pixel pairs: an odd row needs one pair more.
-    off.width = (argb.width() + 1) & ~1;
-    off.height = argb.height();
+    off.width = (w + 1) & ~1;
+    off.height = 1;
     LxMath::allocOffscreen(&off);
     std::unique_ptr<uint8_t, FreeDeleter> plane(off.planes[0]);
     if (!plane) throw std::bad_alloc();
-    off.width = argb.width();
-    LxMath::image2Offscreen(argb, &off);
-    double value = 1.0;
-    calcImageExposure(&off, &value);
+    off.width = w;
+    uint32_t hist[256] = {};
+    for (int y = 0; y < h; y += kGrid) {
+        const QImage row =
+            isBgra32(decoded.format())
+                ? QImage(decoded.constScanLine(y), w, 1, decoded.bytesPerLine(), decoded.format())
+                : decoded.copy(0, y, w, 1).convertToFormat(QImage::Format_RGB32);
+        if (row.isNull()) throw std::bad_alloc();
+        LxMath::image2Offscreen(row, &off);
+        for (int x = 0; x < w; x += kGrid)
+            ++hist[off.planes[0][2 * x]];
+    }
+    const uint16_t* lum = luminanceTable();
+    double sum = 0.0;
+    for (int i = 0; i < 256; ++i)
+        sum += double(lum[i]) * hist[i];
+    const double mean = sum * (kGrid * kGrid) / (double(w) * double(h));
+    const double value = mean > 0.0 ? kMiddleGrey / mean : 1.0;
     return 1.0 / value;
 }
 
