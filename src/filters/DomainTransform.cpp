@@ -55,6 +55,9 @@ public:
     int run() {
         try {
             plane.reset(new uint16_t[size_t(w) * h * C]);
+            scratch.resize(size_t(look::workerCount()));
+            for (Scratch& s : scratch)
+                s.allocate(w);
         } catch (const std::bad_alloc&) {
             return kLookRejected;
         }
@@ -74,6 +77,27 @@ private:
     const LookKernels kernels;
     std::unique_ptr<uint16_t[]> plane;
     float scale = 1.0f;
+
+    // Rows of one worker, made once per call.
+    static constexpr int kGroup = C == 1 ? 8 : 4; // rows filtered side by side (see recurseAlong)
+    static constexpr int kLanes = kGroup * C;
+    struct Scratch {
+        std::vector<float> one, step, factor, lanes, factors; // across
+        std::vector<float> prev, cur;                         // down
+        std::vector<uint8_t> below;
+        void allocate(int width) {
+            const size_t wide = size_t(std::max(width, kColumnsPerJob));
+            one.resize(wide * C);
+            step.resize(wide * C);
+            factor.resize(wide * C);
+            lanes.resize(wide * kLanes);
+            factors.resize(wide * kLanes);
+            prev.resize(size_t(kColumnsPerJob) * C);
+            cur.resize(size_t(kColumnsPerJob) * C);
+            below.resize(size_t(kColumnsPerJob) * Filter::kSavedBytesPerPixel);
+        }
+    };
+    std::vector<Scratch> scratch;
 
     uint16_t* row(int y) const { return plane.get() + size_t(y) * w * C; }
     void load(const uint16_t* q, float* v, int n) const {
@@ -96,26 +120,43 @@ private:
 
     bool across(int iteration, float logA) {
         const int jobs = (h + kRowsPerJob - 1) / kRowsPerJob;
-        return look::runJobs(jobs, look::workerCount(), [&](int job, int) {
+        return look::runJobs(jobs, int(scratch.size()), [&](int job, int worker) {
             if (lxStopRequested(stop)) return false;
-            std::vector<float> v(size_t(w) * C), step(size_t(w) * C), factor(size_t(w) * C);
-            for (int y = job * kRowsPerJob; y < std::min(h, (job + 1) * kRowsPerJob); ++y) {
-                if (iteration == 0)
-                    f.initialRow(y, v.data());
-                else
-                    load(row(y), v.data(), w * C);
-                step[0] = 0.0f;
-                f.stepsAcross(y, step.data());
-                feedback(factor.data(), step.data(), w, logA);
-                float* p = v.data();
-                const float* a = factor.data();
-                for (int x = 1; x < w; ++x)
-                    for (int c = 0; c < C; ++c)
-                        p[x * C + c] += (p[(x - 1) * C + c] - p[x * C + c]) * a[x * C + c];
-                for (int x = w - 2; x >= 0; --x)
-                    for (int c = 0; c < C; ++c)
-                        p[x * C + c] += (p[(x + 1) * C + c] - p[x * C + c]) * a[(x + 1) * C + c];
-                keep(p, row(y), w * C);
+            Scratch& s = scratch[size_t(worker)];
+            float* const one = s.one.data();
+            float* const step = s.step.data();
+            float* const factor = s.factor.data();
+            float* const lanes = s.lanes.data();
+            float* const factors = s.factors.data();
+            const int end = std::min(h, (job + 1) * kRowsPerJob);
+            for (int y0 = job * kRowsPerJob; y0 < end; y0 += kGroup) {
+                const int rows = std::min(kGroup, end - y0);
+                for (int r = 0; r < kGroup; ++r) {
+                    if (r < rows) {
+                        if (iteration == 0)
+                            f.initialRow(y0 + r, one);
+                        else
+                            load(row(y0 + r), one, w * C);
+                        step[0] = 0.0f;
+                        f.stepsAcross(y0 + r, step);
+                        look::feedbackRow(factor, step, w, logA, kernels);
+                    } else {
+                        std::fill(one, one + size_t(w) * C, 0.0f);
+                        std::fill(factor, factor + w, 0.0f);
+                    }
+                    for (int x = 0; x < w; ++x)
+                        for (int c = 0; c < C; ++c) {
+                            lanes[size_t(x) * kLanes + r * C + c] = one[size_t(x) * C + c];
+                            factors[size_t(x) * kLanes + r * C + c] = factor[size_t(x)];
+                        }
+                }
+                look::recurseAlong(lanes, factors, w, kLanes, kernels);
+                for (int r = 0; r < rows; ++r) {
+                    for (int x = 0; x < w; ++x)
+                        for (int c = 0; c < C; ++c)
+                            one[size_t(x) * C + c] = lanes[size_t(x) * kLanes + r * C + c];
+                    keep(one, row(y0 + r), w * C);
+                }
             }
             return true;
         });
@@ -123,11 +164,15 @@ private:
 
     bool down(float logA, bool last) {
         const int jobs = (w + kColumnsPerJob - 1) / kColumnsPerJob;
-        return look::runJobs(jobs, look::workerCount(), [&](int job, int) {
+        return look::runJobs(jobs, int(scratch.size()), [&](int job, int worker) {
             const int x0 = job * kColumnsPerJob, n = std::min(kColumnsPerJob, w - x0);
             const int samples = n * C;
-            std::vector<float> prev(samples), cur(samples), step(samples), factor(samples);
-            std::vector<uint8_t> below(size_t(n) * Filter::kSavedBytesPerPixel);
+            Scratch& s = scratch[size_t(worker)];
+            std::vector<float>& prev = s.prev;
+            std::vector<float>& cur = s.cur;
+            std::vector<float>& step = s.step;
+            std::vector<float>& factor = s.factor;
+            std::vector<uint8_t>& below = s.below;
             load(row(0) + x0 * C, prev.data(), samples);
             for (int y = 1; y < h; ++y) {
                 if (y % kPollRows == 0 && lxStopRequested(stop)) return false;
@@ -288,9 +333,8 @@ int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPit
             for (int y = job * kRowsPerJob; y < y1; ++y) {
                 const uint8_t* p = source.pixels + size_t(y) * source.pitch;
                 float* l = lightness.get() + size_t(y) * w;
-                float f[3];
                 for (int x = 0; x < w; ++x)
-                    lab->roots(p + 3 * x, f, l + x);
+                    l[x] = lab->lightness(p + 3 * x);
             }
             return true;
         });

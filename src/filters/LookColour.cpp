@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace look {
 namespace {
@@ -34,13 +35,27 @@ uint8_t clampByte(int v) {
     return uint8_t(std::clamp(v, 0, 255));
 }
 
+// Cube root of v > 0 to about 4e-7 without a division: a first guess of
+// v^(-1/3) from the exponent bits, three Newton steps on r^-3 = v, then
+// v r^2. libm's cbrtf took a quarter of detail enhancement.
+float cubeRoot(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = 0x54a2fa8cu - bits / 3;
+    float r;
+    std::memcpy(&r, &bits, sizeof r);
+    for (int i = 0; i < 3; ++i)
+        r = r * (4.0f - v * r * r * r) * (1.0f / 3);
+    return v * r * r;
+}
+
 float rootOf(float v) {
-    return v > kLinearBelow ? std::cbrt(v) : kSlope * v + kOffset;
+    return v > kLinearBelow ? cubeRoot(v) : kSlope * v + kOffset;
 }
 
 float cubeOf(float f) {
     constexpr float below = kSlope * kLinearBelow + kOffset;
-    return f <= below ? (f - kOffset) / kSlope : f * f * f;
+    return f <= below ? (f - kOffset) * (1.0f / kSlope) : f * f * f;
 }
 
 } // namespace
@@ -125,18 +140,24 @@ void SrgbLab::roots(const uint8_t* bgr, float f[3], float* lightness) const {
     *lightness = y > kLinearBelow ? 116.0f * f[1] - 16.0f : kLinearL * y;
 }
 
+float SrgbLab::lightness(const uint8_t* bgr) const {
+    const float y =
+        toXyz[3] * linear[bgr[0]] + toXyz[4] * linear[bgr[1]] + toXyz[5] * linear[bgr[2]];
+    return y > kLinearBelow ? 116.0f * cubeRoot(y) - 16.0f : kLinearL * y;
+}
+
 void SrgbLab::pixelWithLightness(const float f[3], float newLightness, uint8_t* bgr) const {
-    // a / 500 and b / 200 of the original pixel, as the forward path rounds them.
-    const float a = 500.0f * (f[0] - f[1]), b = 200.0f * (f[1] - f[2]);
+    // a / 500 + fy and fy - b / 200 with a, b of the original pixel; products
+    // by reciprocals stand in for the divisions (an ulp apart).
     float y, fy;
     if (newLightness <= kLinearBelow * kLinearL) {
-        y = newLightness / kLinearL;
+        y = newLightness * (1.0f / kLinearL);
         fy = kSlope * y + kOffset;
     } else {
-        fy = (newLightness + 16.0f) / 116.0f;
+        fy = (newLightness + 16.0f) * (1.0f / 116.0f);
         y = fy * fy * fy;
     }
-    const float x = cubeOf(a / 500.0f + fy), z = cubeOf(fy - b / 200.0f);
+    const float x = cubeOf(f[0] - f[1] + fy), z = cubeOf(fy - (f[1] - f[2]));
     for (int c = 0; c < 3; ++c) {
         const float v = toBgr[c * 3] * x + toBgr[c * 3 + 1] * y + toBgr[c * 3 + 2] * z;
         bgr[c] = encode[int(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];

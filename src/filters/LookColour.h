@@ -31,6 +31,8 @@ struct SrgbLab {
     uint8_t encode[65536]; // linear sample in 1/65535 -> sRGB byte, rounded
 
     SrgbLab();
+    // L (0..100) of one pixel.
+    float lightness(const uint8_t* bgr) const;
     // f(X / Xn), f(Y), f(Z / Zn) and L (0..100) of one pixel.
     void roots(const uint8_t* bgr, float f[3], float* lightness) const;
     // The pixel whose Lab has lightness newLightness and the a, b of roots f.

@@ -1,7 +1,13 @@
 #include "LookKernels.h"
 
 #include <algorithm>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define LOOK_SSE2 1
+#else
+#define LOOK_SSE2 0
+#endif
 
 // The plain build stays scalar: GCC would otherwise vectorise it too and the
 // two paths could no longer be told apart in a test.
@@ -14,42 +20,19 @@
 namespace look {
 namespace {
 
-typedef float VecF __attribute__((vector_size(16)));
-typedef int32_t VecI __attribute__((vector_size(16)));
-typedef uint32_t VecU __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
-
-template <typename V, typename T> V load(const T* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename V, typename T> void store(T* p, V v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-// expNegative on four lanes, operation for operation.
-VecF expNegative4(VecF x) {
-    const VecF floor = {-87.0f, -87.0f, -87.0f, -87.0f};
-    x = x < floor ? floor : x;
-    const VecF t = x * 1.44269504088896341f;
-    const VecI i = __builtin_convertvector(t - 0.5f, VecI);
-    const VecF f = (t - __builtin_convertvector(i, VecF)) * 0.69314718055994531f;
-    const VecF p =
-        1.0f +
-        f * (1.0f +
-             f * (0.5f + f * (1.0f / 6 + f * (1.0f / 24 + f * (1.0f / 120 + f * (1.0f / 720))))));
-    VecI bits;
-    std::memcpy(&bits, &p, sizeof bits);
-    bits += VecI(VecU(i) << 23);
-    VecF out;
-    std::memcpy(&out, &bits, sizeof out);
-    return out;
-}
-
 LOOK_SCALAR void recursePlain(float* cur, const float* prev, const float* factor, int n) {
     for (int i = 0; i < n; ++i)
         cur[i] += (prev[i] - cur[i]) * factor[i];
+}
+
+LOOK_SCALAR void alongPlain(float* v, const float* factor, int count, int lanes) {
+    for (int x = 1; x < count; ++x)
+        for (int i = 0; i < lanes; ++i)
+            v[x * lanes + i] += (v[(x - 1) * lanes + i] - v[x * lanes + i]) * factor[x * lanes + i];
+    for (int x = count - 2; x >= 0; --x)
+        for (int i = 0; i < lanes; ++i)
+            v[x * lanes + i] +=
+                (v[(x + 1) * lanes + i] - v[x * lanes + i]) * factor[(x + 1) * lanes + i];
 }
 
 LOOK_SCALAR void feedbackPlain(float* factor, const float* step, int n, float logA) {
@@ -57,34 +40,9 @@ LOOK_SCALAR void feedbackPlain(float* factor, const float* step, int n, float lo
         factor[i] = expNegative(logA * (1.0f + step[i]));
 }
 
-LOOK_SCALAR void accumulatePlain(int channels, const int32_t* sum, const int32_t* const* pixel,
-                                 int32_t* const* est, int32_t* weights, int n, const int32_t* table,
-                                 int shift, int last) {
-    for (int i = 0; i < n; ++i) {
-        const int32_t w = table[std::min(sum[i] >> shift, last)];
-        weights[i] += w;
-        for (int c = 0; c < channels; ++c)
-            est[c][i] += w * pixel[c][i];
-    }
-}
-
-LOOK_SCALAR void boxPlain(int32_t* box, const int32_t* column, int n, int width) {
-    for (int i = 0; i < n; ++i) {
-        int32_t s = 0;
-        for (int k = 0; k < width; ++k)
-            s += column[i + k];
-        box[i] = s;
-    }
-}
-
-LOOK_SCALAR void slidePlain(int32_t* column, const int32_t* in, const int32_t* out, int n) {
-    for (int i = 0; i < n; ++i)
-        column[i] += in[i] - out[i];
-}
-
-LOOK_SCALAR void distancePlain(int channels, const int32_t* const* a, const int32_t* const* b,
-                               int32_t* dist, int n) {
-    for (int i = 0; i < n; ++i) {
+LOOK_SCALAR void distancePlain(int channels, const int16_t* const* a, const int16_t* const* b,
+                               int32_t* dist, int n, int from) {
+    for (int i = from; i < n; ++i) {
         int32_t s = 0;
         for (int c = 0; c < channels; ++c) {
             const int32_t d = a[c][i] - b[c][i];
@@ -94,84 +52,223 @@ LOOK_SCALAR void distancePlain(int channels, const int32_t* const* a, const int3
     }
 }
 
+LOOK_SCALAR void slidePlain(int32_t* column, const int32_t* in, const int32_t* out, int n,
+                            int from) {
+    for (int i = from; i < n; ++i)
+        column[i] += in[i] - out[i];
+}
+
+LOOK_SCALAR void boxPlain(int32_t* box, const int32_t* column, int n, int width, int from) {
+    for (int i = from; i < n; ++i) {
+        int32_t s = 0;
+        for (int k = 0; k < width; ++k)
+            s += column[i + k];
+        box[i] = s;
+    }
+}
+
+LOOK_SCALAR void accumulatePlain(int channels, const int32_t* sum, const int16_t* const* pixel,
+                                 int32_t* const* est, int32_t* weights, int n, const int32_t* table,
+                                 int shift, int last, int from) {
+    for (int i = from; i < n; ++i) {
+        const int32_t w = table[std::min(sum[i] >> shift, last)];
+        weights[i] += w;
+        for (int c = 0; c < channels; ++c)
+            est[c][i] += w * pixel[c][i];
+    }
+}
+
+#if LOOK_SSE2
+__m128i loadI(const void* p) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+void storeI(void* p, __m128i v) {
+    _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+
+// expNegative on four lanes, operation for operation.
+__m128 expNegative4(__m128 x) {
+    x = _mm_max_ps(x, _mm_set1_ps(-87.0f));
+    const __m128 t = _mm_mul_ps(x, _mm_set1_ps(1.44269504088896341f));
+    const __m128i i = _mm_cvttps_epi32(_mm_sub_ps(t, _mm_set1_ps(0.5f)));
+    const __m128 f =
+        _mm_mul_ps(_mm_sub_ps(t, _mm_cvtepi32_ps(i)), _mm_set1_ps(0.69314718055994531f));
+    __m128 p = _mm_add_ps(_mm_set1_ps(1.0f / 120), _mm_mul_ps(f, _mm_set1_ps(1.0f / 720)));
+    p = _mm_add_ps(_mm_set1_ps(1.0f / 24), _mm_mul_ps(f, p));
+    p = _mm_add_ps(_mm_set1_ps(1.0f / 6), _mm_mul_ps(f, p));
+    p = _mm_add_ps(_mm_set1_ps(0.5f), _mm_mul_ps(f, p));
+    p = _mm_add_ps(_mm_set1_ps(1.0f), _mm_mul_ps(f, p));
+    p = _mm_add_ps(_mm_set1_ps(1.0f), _mm_mul_ps(f, p));
+    return _mm_castsi128_ps(_mm_add_epi32(_mm_castps_si128(p), _mm_slli_epi32(i, 23)));
+}
+
+// recurseAlong with the previous pixel's Lanes samples held in registers.
+template <int Lanes> void alongVector(float* v, const float* factor, int count) {
+    constexpr int k = Lanes / 4;
+    __m128 prev[k];
+    for (int j = 0; j < k; ++j)
+        prev[j] = _mm_loadu_ps(v + 4 * j);
+    for (int x = 1; x < count; ++x)
+        for (int j = 0; j < k; ++j) {
+            float* p = v + x * Lanes + 4 * j;
+            const __m128 c = _mm_loadu_ps(p);
+            const __m128 d = _mm_sub_ps(prev[j], c);
+            prev[j] = _mm_add_ps(c, _mm_mul_ps(d, _mm_loadu_ps(factor + x * Lanes + 4 * j)));
+            _mm_storeu_ps(p, prev[j]);
+        }
+    for (int x = count - 2; x >= 0; --x)
+        for (int j = 0; j < k; ++j) {
+            float* p = v + x * Lanes + 4 * j;
+            const __m128 c = _mm_loadu_ps(p);
+            const __m128 d = _mm_sub_ps(prev[j], c);
+            prev[j] = _mm_add_ps(c, _mm_mul_ps(d, _mm_loadu_ps(factor + (x + 1) * Lanes + 4 * j)));
+            _mm_storeu_ps(p, prev[j]);
+        }
+}
+
+// Sum of column[i .. i + Width - 1] for four i.
+template <int Width> __m128i box4(const int32_t* column) {
+    __m128i s = loadI(column);
+    for (int k = 1; k < Width; ++k)
+        s = _mm_add_epi32(s, loadI(column + k));
+    return s;
+}
+#endif
+
 } // namespace
 
 void recurseRow(float* cur, const float* prev, const float* factor, int n, LookKernels kernels) {
     int i = 0;
+#if LOOK_SSE2
     if (kernels == LookKernels::Vector)
-        for (; i + kLanes <= n; i += kLanes) {
-            const VecF c = load<VecF>(cur + i);
-            store(cur + i, c + (load<VecF>(prev + i) - c) * load<VecF>(factor + i));
+        for (; i + 4 <= n; i += 4) {
+            const __m128 c = _mm_loadu_ps(cur + i);
+            const __m128 d = _mm_sub_ps(_mm_loadu_ps(prev + i), c);
+            _mm_storeu_ps(cur + i, _mm_add_ps(c, _mm_mul_ps(d, _mm_loadu_ps(factor + i))));
         }
+#else
+    (void)kernels;
+#endif
     recursePlain(cur + i, prev + i, factor + i, n - i);
+}
+
+void recurseAlong(float* v, const float* factor, int count, int lanes, LookKernels kernels) {
+#if LOOK_SSE2
+    if (kernels == LookKernels::Vector && lanes == 8) return alongVector<8>(v, factor, count);
+    if (kernels == LookKernels::Vector && lanes == 12) return alongVector<12>(v, factor, count);
+#else
+    (void)kernels;
+#endif
+    alongPlain(v, factor, count, lanes);
 }
 
 void feedbackRow(float* factor, const float* step, int n, float logA, LookKernels kernels) {
     int i = 0;
-    if (kernels == LookKernels::Vector)
-        for (; i + kLanes <= n; i += kLanes)
-            store(factor + i, expNegative4(logA * (1.0f + load<VecF>(step + i))));
+#if LOOK_SSE2
+    if (kernels == LookKernels::Vector) {
+        const __m128 scale = _mm_set1_ps(logA), one = _mm_set1_ps(1.0f);
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_ps(factor + i,
+                          expNegative4(_mm_mul_ps(scale, _mm_add_ps(one, _mm_loadu_ps(step + i)))));
+    }
+#else
+    (void)kernels;
+#endif
     feedbackPlain(factor + i, step + i, n - i, logA);
 }
 
-void accumulateRow(int channels, const int32_t* sum, const int32_t* const* pixel,
-                   int32_t* const* est, int32_t* weights, int n, const int32_t* table, int shift,
-                   int last, LookKernels kernels) {
+void squaredDistanceRow(int channels, const int16_t* const* a, const int16_t* const* b,
+                        int32_t* dist, int n, LookKernels kernels) {
     int i = 0;
+#if LOOK_SSE2
     if (kernels == LookKernels::Vector) {
-        const VecI cap = {last, last, last, last};
-        for (; i + kLanes <= n; i += kLanes) {
-            VecI index = load<VecI>(sum + i) >> shift;
-            index = index < cap ? index : cap;
-            const VecI w = {table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
-            store(weights + i, load<VecI>(weights + i) + w);
-            for (int c = 0; c < channels; ++c)
-                store(est[c] + i, load<VecI>(est[c] + i) + w * load<VecI>(pixel[c] + i));
+        // Differences are within +-255, so a square fits 16 bits unsigned.
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 8 <= n; i += 8) {
+            __m128i d = _mm_sub_epi16(loadI(a[0] + i), loadI(b[0] + i));
+            d = _mm_mullo_epi16(d, d);
+            __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
+            if (channels > 1) {
+                __m128i e = _mm_sub_epi16(loadI(a[1] + i), loadI(b[1] + i));
+                e = _mm_mullo_epi16(e, e);
+                lo = _mm_add_epi32(lo, _mm_unpacklo_epi16(e, zero));
+                hi = _mm_add_epi32(hi, _mm_unpackhi_epi16(e, zero));
+            }
+            storeI(dist + i, lo);
+            storeI(dist + i + 4, hi);
         }
     }
-    const int32_t* shiftedPixel[2] = {pixel[0] + i, channels > 1 ? pixel[1] + i : nullptr};
-    int32_t* shiftedEst[2] = {est[0] + i, channels > 1 ? est[1] + i : nullptr};
-    accumulatePlain(channels, sum + i, shiftedPixel, shiftedEst, weights + i, n - i, table, shift,
-                    last);
-}
-
-void boxRow(int32_t* box, const int32_t* column, int n, int width, LookKernels kernels) {
-    int i = 0;
-    if (kernels == LookKernels::Vector)
-        for (; i + kLanes <= n; i += kLanes) {
-            VecI s = load<VecI>(column + i);
-            for (int k = 1; k < width; ++k)
-                s += load<VecI>(column + i + k);
-            store(box + i, s);
-        }
-    boxPlain(box + i, column + i, n - i, width);
+#else
+    (void)kernels;
+#endif
+    distancePlain(channels, a, b, dist, n, i);
 }
 
 void slideColumns(int32_t* column, const int32_t* in, const int32_t* out, int n,
                   LookKernels kernels) {
     int i = 0;
+#if LOOK_SSE2
     if (kernels == LookKernels::Vector)
-        for (; i + kLanes <= n; i += kLanes)
-            store(column + i, load<VecI>(column + i) + (load<VecI>(in + i) - load<VecI>(out + i)));
-    slidePlain(column + i, in + i, out + i, n - i);
+        for (; i + 4 <= n; i += 4)
+            storeI(column + i,
+                   _mm_add_epi32(loadI(column + i), _mm_sub_epi32(loadI(in + i), loadI(out + i))));
+#else
+    (void)kernels;
+#endif
+    slidePlain(column, in, out, n, i);
 }
 
-void squaredDistanceRow(int channels, const int32_t* const* a, const int32_t* const* b,
-                        int32_t* dist, int n, LookKernels kernels) {
+void boxRow(int32_t* box, const int32_t* column, int n, int width, LookKernels kernels) {
     int i = 0;
-    if (kernels == LookKernels::Vector)
-        for (; i + kLanes <= n; i += kLanes) {
-            const VecI d0 = load<VecI>(a[0] + i) - load<VecI>(b[0] + i);
-            VecI s = d0 * d0;
-            if (channels > 1) {
-                const VecI d1 = load<VecI>(a[1] + i) - load<VecI>(b[1] + i);
-                s += d1 * d1;
+#if LOOK_SSE2
+    if (kernels == LookKernels::Vector) {
+        if (width == 7)
+            for (; i + 4 <= n; i += 4)
+                storeI(box + i, box4<7>(column + i));
+        else
+            for (; i + 4 <= n; i += 4) {
+                __m128i s = loadI(column + i);
+                for (int k = 1; k < width; ++k)
+                    s = _mm_add_epi32(s, loadI(column + i + k));
+                storeI(box + i, s);
             }
-            store(dist + i, s);
+    }
+#else
+    (void)kernels;
+#endif
+    boxPlain(box, column, n, width, i);
+}
+
+void accumulateRow(int channels, const int32_t* sum, const int16_t* const* pixel,
+                   int32_t* const* est, int32_t* weights, int n, const int32_t* table, int shift,
+                   int last, LookKernels kernels) {
+    int i = 0;
+#if LOOK_SSE2
+    if (kernels == LookKernels::Vector && table[0] < 32768) {
+        const __m128i zero = _mm_setzero_si128();
+        alignas(16) int16_t w[8];
+        for (; i + 8 <= n; i += 8) {
+            for (int k = 0; k < 8; ++k)
+                w[k] = int16_t(table[std::min(sum[i + k] >> shift, last)]);
+            const __m128i w16 = _mm_load_si128(reinterpret_cast<const __m128i*>(w));
+            storeI(weights + i, _mm_add_epi32(loadI(weights + i), _mm_unpacklo_epi16(w16, zero)));
+            storeI(weights + i + 4,
+                   _mm_add_epi32(loadI(weights + i + 4), _mm_unpackhi_epi16(w16, zero)));
+            for (int c = 0; c < channels; ++c) {
+                // Weight and sample are both below 2^15: the 32-bit product
+                // from its low and high halves.
+                const __m128i p = loadI(pixel[c] + i);
+                const __m128i lo = _mm_mullo_epi16(w16, p), hi = _mm_mulhi_epi16(w16, p);
+                int32_t* e = est[c] + i;
+                storeI(e, _mm_add_epi32(loadI(e), _mm_unpacklo_epi16(lo, hi)));
+                storeI(e + 4, _mm_add_epi32(loadI(e + 4), _mm_unpackhi_epi16(lo, hi)));
+            }
         }
-    const int32_t* restA[2] = {a[0] + i, channels > 1 ? a[1] + i : nullptr};
-    const int32_t* restB[2] = {b[0] + i, channels > 1 ? b[1] + i : nullptr};
-    distancePlain(channels, restA, restB, dist + i, n - i);
+    }
+#else
+    (void)kernels;
+#endif
+    accumulatePlain(channels, sum, pixel, est, weights, n, table, shift, last, i);
 }
 
 } // namespace look

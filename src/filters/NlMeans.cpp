@@ -65,7 +65,7 @@ struct Geometry {
 // the sliding template sum.
 struct TileScratch {
     int planeWidth = 0, planeHeight = 0;
-    std::vector<int32_t> planes;
+    std::vector<int16_t> planes;
     std::vector<int32_t> est, weights;
     std::vector<int32_t> ring, incoming, column, box, zeros;
     std::vector<int> columnOf;
@@ -87,7 +87,7 @@ struct TileScratch {
         lightMeans.resize(size_t(kTileWidth) * kTileHeight);
         lab.resize(size_t(3) * kTileWidth);
     }
-    int32_t* plane(int c) { return planes.data() + size_t(c) * planeWidth * planeHeight; }
+    int16_t* plane(int c) { return planes.data() + size_t(c) * planeWidth * planeHeight; }
 };
 
 class Denoiser {
@@ -143,7 +143,7 @@ private:
             const uint8_t* row =
                 lab + size_t(look::reflect101(y0 + py - b, g.height)) * g.width * 3;
             for (int c = 0; c < 3; ++c) {
-                int32_t* p = s.plane(c) + size_t(py) * s.planeWidth;
+                int16_t* p = s.plane(c) + size_t(py) * s.planeWidth;
                 for (int px = 0; px < tw + 2 * b; ++px)
                     p[px] = row[3 * s.columnOf[size_t(px)] + c];
             }
@@ -159,7 +159,7 @@ private:
         std::fill(s.est.begin(), s.est.begin() + channels * area, 0);
         std::fill(s.weights.begin(), s.weights.begin() + area, 0);
         const int pw = s.planeWidth;
-        const int32_t* planes[2] = {s.plane(first), channels > 1 ? s.plane(first + 1) : nullptr};
+        const int16_t* planes[2] = {s.plane(first), channels > 1 ? s.plane(first + 1) : nullptr};
         std::vector<int32_t*> ring(static_cast<size_t>(k));
         for (int r = 0; r < k; ++r)
             ring[size_t(r)] = s.ring.data() + size_t(r) * n;
@@ -167,8 +167,8 @@ private:
         // Squared distance of tile row r (from column -t) against the row
         // shifted by (dy, dx).
         auto distances = [&](int r, int dy, int dx, int32_t* out) {
-            const int32_t* a[2];
-            const int32_t* bb[2];
+            const int16_t* a[2];
+            const int16_t* bb[2];
             for (int c = 0; c < channels; ++c) {
                 a[c] = planes[c] + size_t(r + b) * pw + (b - t);
                 bb[c] = planes[c] + size_t(r + dy + b) * pw + (b - t + dx);
@@ -193,7 +193,7 @@ private:
                         std::swap(leaving, incoming);
                     }
                     look::boxRow(s.box.data(), s.column.data(), tw, k, kernels);
-                    const int32_t* pixel[2];
+                    const int16_t* pixel[2];
                     int32_t* est[2];
                     for (int c = 0; c < channels; ++c) {
                         pixel[c] = planes[c] + size_t(y + dy + b) * pw + (b + dx);
