@@ -287,9 +287,9 @@ struct DetailFilter {
         uint8_t* d = dst + size_t(y) * dstPitch + 3 * x0;
         const float* l = light(y) + x0;
         for (int x = 0; x < n; ++x) {
-            float f[3], unused;
-            lab->roots(s + 3 * x, f, &unused);
-            lab->pixelWithLightness(f, base[x] + 3.0f * (l[x] - base[x]), d + 3 * x);
+            float a, b;
+            lab->chroma(s + 3 * x, &a, &b);
+            lab->toPixel(base[x] + 3.0f * (l[x] - base[x]), a, b, d + 3 * x);
         }
     }
 };

@@ -35,27 +35,9 @@ uint8_t clampByte(int v) {
     return uint8_t(std::clamp(v, 0, 255));
 }
 
-// Cube root of v > 0 to about 4e-7 without a division: a first guess of
-// v^(-1/3) from the exponent bits, three Newton steps on r^-3 = v, then
-// v r^2. libm's cbrtf took a quarter of detail enhancement.
-float cubeRoot(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = 0x54a2fa8cu - bits / 3;
-    float r;
-    std::memcpy(&r, &bits, sizeof r);
-    for (int i = 0; i < 3; ++i)
-        r = r * (4.0f - v * r * r * r) * (1.0f / 3);
-    return v * r * r;
-}
-
-float rootOf(float v) {
-    return v > kLinearBelow ? cubeRoot(v) : kSlope * v + kOffset;
-}
-
 float cubeOf(float f) {
     constexpr float below = kSlope * kLinearBelow + kOffset;
-    return f <= below ? (f - kOffset) * (1.0f / kSlope) : f * f * f;
+    return f <= below ? (f - kOffset) / kSlope : f * f * f;
 }
 
 } // namespace
@@ -114,50 +96,97 @@ void linearBgrOfLab(const uint8_t* lab, uint8_t* bgr, int pixels) {
 }
 
 SrgbLab::SrgbLab() {
+    constexpr int base = 1 << 14; // the grid's fixed point
+    for (int ib = 0; ib < kGrid; ++ib)
+        for (int ig = 0; ig < kGrid; ++ig)
+            for (int ir = 0; ir < kGrid; ++ir) {
+                const int v[3] = {ib, ig, ir};
+                double lin[3];
+                for (int c = 0; c < 3; ++c) {
+                    const double x = v[c] / double(kGrid - 1);
+                    lin[c] = x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+                }
+                double f[3], y = 0.0;
+                for (int row = 0; row < 3; ++row) {
+                    double t = 0.0;
+                    for (int c = 0; c < 3; ++c)
+                        t += kToXyz[row * 3 + 2 - c] * lin[c];
+                    t /= kWhite[row];
+                    if (row == 1) y = t;
+                    f[row] = t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
+                }
+                const double l = y > 0.008856 ? 116.0 * f[1] - 16.0 : 903.3 * y;
+                int16_t* g = grid + ((ib * kGrid + ig) * kGrid + ir) * 3;
+                g[0] = int16_t(std::lrint(base * l / 100.0));
+                g[1] = int16_t(std::lrint(base * (500.0 * (f[0] - f[1]) + 128.0) / 256.0));
+                g[2] = int16_t(std::lrint(base * (200.0 * (f[1] - f[2]) + 128.0) / 256.0));
+            }
+    const int stride[3] = {kGrid * kGrid * 3, kGrid * 3, 3};
     for (int v = 0; v < 256; ++v) {
-        const double x = v / 255.0;
-        linear[v] = float(x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4));
+        const int fixed = int(std::lrint(float(v) * (1.0f / 255.0f) * base));
+        const int at = std::min(fixed >> 9, kGrid - 1);
+        for (int c = 0; c < 3; ++c) {
+            offset[c][v] = at * stride[c];
+            next[c][v] = at + 1 < kGrid ? stride[c] : 0;
+        }
+        weight[1][v] = (fixed >> 5) & 15;
+        weight[0][v] = 16 - weight[1][v];
     }
     for (int row = 0; row < 3; ++row)
-        for (int c = 0; c < 3; ++c) {
-            toXyz[row * 3 + c] = float(kToXyz[row * 3 + 2 - c] / kWhite[row]);
+        for (int c = 0; c < 3; ++c)
             toBgr[row * 3 + c] = float(kToRgb[(2 - row) * 3 + c] * kWhite[c]);
-        }
     for (int i = 0; i < 65536; ++i) {
         const double x = i / 65535.0;
-        const double s = x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
-        encode[i] = clampByte(int(std::lrint(s * 255.0)));
+        const double e = x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
+        encode[i] = clampByte(int(std::lrint(e * 255.0)));
     }
 }
 
-void SrgbLab::roots(const uint8_t* bgr, float f[3], float* lightness) const {
-    const float b = linear[bgr[0]], g = linear[bgr[1]], r = linear[bgr[2]];
-    const float* m = toXyz;
-    const float y = m[3] * b + m[4] * g + m[5] * r;
-    f[0] = rootOf(m[0] * b + m[1] * g + m[2] * r);
-    f[1] = rootOf(y);
-    f[2] = rootOf(m[6] * b + m[7] * g + m[8] * r);
-    *lightness = y > kLinearBelow ? 116.0f * f[1] - 16.0f : kLinearL * y;
+namespace {
+
+// Trilinear sum over the eight corners of a pixel's cell for the grid's
+// channels first .. first + count - 1, in 1/2^12 of the grid's fixed point.
+template <int First, int Count> void interpolate(const SrgbLab& t, const uint8_t* bgr, int sum[]) {
+    const int base = t.offset[0][bgr[0]] + t.offset[1][bgr[1]] + t.offset[2][bgr[2]];
+    for (int c = 0; c < Count; ++c)
+        sum[c] = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const int db = corner & 1, dg = (corner >> 1) & 1, dr = corner >> 2;
+        const int16_t* g = t.grid + base + db * t.next[0][bgr[0]] + dg * t.next[1][bgr[1]] +
+                           dr * t.next[2][bgr[2]];
+        const int k = t.weight[db][bgr[0]] * t.weight[dg][bgr[1]] * t.weight[dr][bgr[2]];
+        for (int c = 0; c < Count; ++c)
+            sum[c] += g[First + c] * k;
+    }
 }
+
+constexpr float kGridUnit = 1.0f / (1 << 14);
+
+} // namespace
 
 float SrgbLab::lightness(const uint8_t* bgr) const {
-    const float y =
-        toXyz[3] * linear[bgr[0]] + toXyz[4] * linear[bgr[1]] + toXyz[5] * linear[bgr[2]];
-    return y > kLinearBelow ? 116.0f * cubeRoot(y) - 16.0f : kLinearL * y;
+    int sum[1];
+    interpolate<0, 1>(*this, bgr, sum);
+    return float(descale(sum[0], 12)) * kGridUnit * 100.0f;
 }
 
-void SrgbLab::pixelWithLightness(const float f[3], float newLightness, uint8_t* bgr) const {
-    // a / 500 + fy and fy - b / 200 with a, b of the original pixel; products
-    // by reciprocals stand in for the divisions (an ulp apart).
+void SrgbLab::chroma(const uint8_t* bgr, float* a, float* b) const {
+    int sum[2];
+    interpolate<1, 2>(*this, bgr, sum);
+    *a = float(descale(sum[0], 12)) * kGridUnit * 256.0f - 128.0f;
+    *b = float(descale(sum[1], 12)) * kGridUnit * 256.0f - 128.0f;
+}
+
+void SrgbLab::toPixel(float lightness, float a, float b, uint8_t* bgr) const {
     float y, fy;
-    if (newLightness <= kLinearBelow * kLinearL) {
-        y = newLightness * (1.0f / kLinearL);
+    if (lightness <= kLinearBelow * kLinearL) {
+        y = lightness / kLinearL;
         fy = kSlope * y + kOffset;
     } else {
-        fy = (newLightness + 16.0f) * (1.0f / 116.0f);
+        fy = (lightness + 16.0f) / 116.0f;
         y = fy * fy * fy;
     }
-    const float x = cubeOf(f[0] - f[1] + fy), z = cubeOf(fy - (f[1] - f[2]));
+    const float x = cubeOf(a / 500.0f + fy), z = cubeOf(fy - b / 200.0f);
     for (int c = 0; c < 3; ++c) {
         const float v = toBgr[c * 3] * x + toBgr[c * 3 + 1] * y + toBgr[c * 3 + 2] * z;
         bgr[c] = encode[int(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];
