@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kIterations = 3;
 constexpr int kRowsPerJob = 16;
-constexpr int kColumnsPerJob = 128;
+constexpr int kColumnsPerJob = 512;
 // Rows of a vertical pass between two polls of the stop flag.
 constexpr int kPollRows = 64;
 

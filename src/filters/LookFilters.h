@@ -22,9 +22,10 @@ class LxStopFlag;
 
 enum LookStatus { kLookRejected = 0, kLookDone = 1, kLookStopped = 2 };
 
-// The inner loops come in two builds with identical results: GCC vector
-// extensions (4 lanes, SSE2 on x86-64) and plain scalar code.
-enum class LookKernels { Vector, Plain };
+// The inner loops come in builds with identical results: Vector takes the
+// widest the processor has (AVX2 for non-local means, else SSE2), Baseline
+// SSE2 alone, Plain scalar code. Tests hold them to the same bytes.
+enum class LookKernels { Vector, Baseline, Plain };
 
 struct LookImage {
     const uint8_t* pixels;
@@ -48,7 +49,8 @@ int LookEdgePreserve(LookImage source, uint8_t* destination, int destinationPitc
 
 // Non-local means on the 8-bit Lab of linear B-G-R: lightness with h, the two
 // chroma channels with hColour (both > 0), odd template and search windows
-// (1..15 and 1..45); OpenCV's fastNlMeansDenoisingColored. Weights are
+// (1..15 and 17..45, so that weights fit 15 bits); OpenCV's
+// fastNlMeansDenoisingColored. Weights are
 // fixed point in 1/19096 (INT_MAX over the largest weighted sum
 // searchWindow^2 * 255, so the sums cannot overflow); the mean rounds half up.
 int LookDenoiseColoured(LookImage source, uint8_t* destination, int destinationPitch, float h,

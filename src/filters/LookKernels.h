@@ -1,6 +1,7 @@
 #pragma once
-// Row kernels of the look filters in two builds: SSE2 (x86-64's baseline)
-// and plain scalar loops kept out of the auto-vectoriser, so a test can hold
+// Row kernels of the look filters in two builds: vector (SSE2, x86-64's
+// baseline, and for non-local means AVX2 where the processor has it) and
+// plain scalar loops kept out of the auto-vectoriser, so a test can hold
 // them to identical results. Both do the same operations in the same order
 // (no fused multiply-add), so even the floats agree bit for bit. Without SSE2
 // the vector build is the plain one.
@@ -34,12 +35,15 @@ void slideColumns(int32_t* column, const int32_t* in, const int32_t* out, int n,
 // box[i] = column[i] + ... + column[i + width - 1]: the template sums.
 void boxRow(int32_t* box, const int32_t* column, int n, int width, LookKernels kernels);
 
-// One row of one search offset of non-local means over n pixels:
-//   w = table[min(sum[i] >> shift, last)], est[c][i] += w * pixel[c][i],
-//   weights[i] += w, for channels c < C (1 or 2). table[0] is the largest
-// weight; the vector build needs it below 2^15, else it runs the plain one.
-void accumulateRow(int channels, const int32_t* sum, const int16_t* const* pixel,
-                   int32_t* const* est, int32_t* weights, int n, const int32_t* table, int shift,
-                   int last, LookKernels kernels);
+// weight[i] = table[min(sum[i] >> shift, last)]: the weights of one row of
+// template sums. table[0] is the largest weight and below 2^15; wideTable
+// holds the same weights in 32 bits for gathering.
+void weightRow(const int32_t* sum, int16_t* weight, int n, const int16_t* table,
+               const int32_t* wideTable, int shift, int last, LookKernels kernels);
+
+// est[c][i] += weight[i] * pixel[c][i] for channels c < C (1 or 2), and
+// weights[i] += weight[i]: one row of one search offset into the running sums.
+void accumulateRow(int channels, const int16_t* weight, const int16_t* const* pixel,
+                   int32_t* const* est, int32_t* weights, int n, LookKernels kernels);
 
 } // namespace look

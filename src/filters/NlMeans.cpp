@@ -27,11 +27,12 @@ constexpr int kRowsPerJob = 16;
 
 // Weight per "almost average" distance (the template's distance sum shifted
 // right by `shift`, the power of two nearest above the template's area, in
-// place of a division). Weights are in 1/fixedPoint; those below 0.001 are
-// 0, and as the weight falls with the distance every index from `last` on
-// has weight 0.
+// place of a division). Weights are in 1/fixedPoint (below 2^15 for search
+// windows of 17 and more); those below 0.001 are 0, and as the weight falls
+// with the distance every index from `last` on has weight 0.
 struct WeightTable {
-    std::vector<int32_t> weight;
+    std::vector<int16_t> weight;
+    std::vector<int32_t> wide; // the same in 32 bits
     int shift = 0;
     int last = 0;
 
@@ -47,10 +48,11 @@ struct WeightTable {
             const double w = std::exp(-almost * toDistance / spread);
             long value = std::lrint(fixedPoint * w);
             if (double(value) < 0.001 * fixedPoint) value = 0;
-            weight.push_back(int32_t(value));
+            weight.push_back(int16_t(value));
             if (value == 0) break;
         }
         last = int(weight.size()) - 1;
+        wide.assign(weight.begin(), weight.end());
     }
 };
 
@@ -68,13 +70,16 @@ struct TileScratch {
     std::vector<int16_t> planes;
     std::vector<int32_t> est, weights;
     std::vector<int32_t> ring, incoming, column, box, zeros;
+    std::vector<int16_t> weightOf;
     std::vector<int> columnOf;
     std::vector<uint8_t> lightMeans, lab;
 
     explicit TileScratch(const Geometry& g) {
         planeWidth = kTileWidth + 2 * g.border();
         planeHeight = kTileHeight + 2 * g.border();
-        const size_t rowLength = size_t(kTileWidth + 2 * g.half);
+        // Template sums run over the tile widened by the search offset.
+        const size_t wide = size_t(kTileWidth + g.search);
+        const size_t rowLength = wide + 2 * size_t(g.half);
         planes.resize(size_t(3) * planeWidth * planeHeight);
         est.resize(size_t(2) * kTileWidth * kTileHeight);
         weights.resize(size_t(kTileWidth) * kTileHeight);
@@ -82,7 +87,8 @@ struct TileScratch {
         incoming.resize(rowLength);
         column.resize(rowLength);
         zeros.resize(rowLength);
-        box.resize(kTileWidth);
+        box.resize(wide);
+        weightOf.resize(wide);
         columnOf.resize(size_t(planeWidth));
         lightMeans.resize(size_t(kTileWidth) * kTileHeight);
         lab.resize(size_t(3) * kTileWidth);
@@ -151,57 +157,81 @@ private:
     }
 
     // Weighted sums over the search window for channels first..first+channels-1
-    // into s.est (channel c at c * area) and s.weights.
+    // into s.est (channel c at c * area) and s.weights. The template distance
+    // of p at offset o is that of p + o at -o, so only half the offsets are
+    // summed: each sum weighs the sample at p + o into p and the sample at p
+    // into p + o. For that the sums cover the tile widened by o.
     bool search(int channels, int first, const WeightTable& table, int tw, int th,
                 TileScratch& s) const {
         const int area = tw * th, b = g.border(), t = g.half, k = 2 * t + 1;
-        const int n = tw + 2 * t;
-        std::fill(s.est.begin(), s.est.begin() + channels * area, 0);
-        std::fill(s.weights.begin(), s.weights.begin() + area, 0);
         const int pw = s.planeWidth;
         const int16_t* planes[2] = {s.plane(first), channels > 1 ? s.plane(first + 1) : nullptr};
+        auto at = [&](int c, int y, int x) { return planes[c] + size_t(y + b) * pw + (x + b); };
+        int32_t* est[2];
+        for (int c = 0; c < channels; ++c)
+            est[c] = s.est.data() + size_t(c) * area;
+        // The offset (0, 0) weighs every pixel fully.
+        std::fill(s.weights.begin(), s.weights.begin() + area, int32_t(table.weight[0]));
+        for (int c = 0; c < channels; ++c)
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x)
+                    est[c][y * tw + x] = table.weight[0] * *at(c, y, x);
         std::vector<int32_t*> ring(static_cast<size_t>(k));
-        for (int r = 0; r < k; ++r)
-            ring[size_t(r)] = s.ring.data() + size_t(r) * n;
-        int32_t* incoming = s.incoming.data();
-        // Squared distance of tile row r (from column -t) against the row
-        // shifted by (dy, dx).
-        auto distances = [&](int r, int dy, int dx, int32_t* out) {
-            const int16_t* a[2];
-            const int16_t* bb[2];
-            for (int c = 0; c < channels; ++c) {
-                a[c] = planes[c] + size_t(r + b) * pw + (b - t);
-                bb[c] = planes[c] + size_t(r + dy + b) * pw + (b - t + dx);
-            }
-            look::squaredDistanceRow(channels, a, bb, out, n, kernels);
-        };
-        for (int dy = -g.search; dy <= g.search; ++dy) {
+        for (int dy = 0; dy <= g.search; ++dy) {
             if (lxStopRequested(stop)) return false;
-            for (int dx = -g.search; dx <= g.search; ++dx) {
-                std::fill(s.column.begin(), s.column.begin() + n, 0);
-                for (int r = -t; r <= t; ++r) {
-                    distances(r, dy, dx, ring[size_t(r + t)]);
-                    look::slideColumns(s.column.data(), ring[size_t(r + t)], s.zeros.data(), n,
+            for (int dx = dy == 0 ? 1 : -g.search; dx <= g.search; ++dx) {
+                // Sums for p in rows -dy .. th - 1, columns x0 .. x1 - 1.
+                const int x0 = std::min(0, -dx), x1 = std::max(tw, tw - dx), n = x1 - x0;
+                const int length = n + 2 * t;
+                for (int r = 0; r < k; ++r)
+                    ring[size_t(r)] = s.ring.data() + size_t(r) * length;
+                int32_t* incoming = s.incoming.data();
+                auto distances = [&](int y, int32_t* out) {
+                    const int16_t* a[2];
+                    const int16_t* o[2];
+                    for (int c = 0; c < channels; ++c) {
+                        a[c] = at(c, y, x0 - t);
+                        o[c] = at(c, y + dy, x0 - t + dx);
+                    }
+                    look::squaredDistanceRow(channels, a, o, out, length, kernels);
+                };
+                std::fill(s.column.begin(), s.column.begin() + length, 0);
+                for (int r = 0; r < k; ++r) {
+                    distances(-dy - t + r, ring[size_t(r)]);
+                    look::slideColumns(s.column.data(), ring[size_t(r)], s.zeros.data(), length,
                                        kernels);
                 }
-                for (int y = 0; y < th; ++y) {
-                    if (y > 0) {
+                for (int y = -dy; y < th; ++y) {
+                    if (y > -dy) {
                         // Row y + t comes in where row y - 1 - t leaves.
-                        int32_t*& leaving = ring[size_t((y - 1) % k)];
-                        distances(y + t, dy, dx, incoming);
-                        look::slideColumns(s.column.data(), incoming, leaving, n, kernels);
+                        int32_t*& leaving = ring[size_t((y + dy - 1) % k)];
+                        distances(y + t, incoming);
+                        look::slideColumns(s.column.data(), incoming, leaving, length, kernels);
                         std::swap(leaving, incoming);
                     }
-                    look::boxRow(s.box.data(), s.column.data(), tw, k, kernels);
+                    look::boxRow(s.box.data(), s.column.data(), n, k, kernels);
+                    look::weightRow(s.box.data(), s.weightOf.data(), n, table.weight.data(),
+                                    table.wide.data(), table.shift, table.last, kernels);
                     const int16_t* pixel[2];
-                    int32_t* est[2];
-                    for (int c = 0; c < channels; ++c) {
-                        pixel[c] = planes[c] + size_t(y + dy + b) * pw + (b + dx);
-                        est[c] = s.est.data() + size_t(c) * area + size_t(y) * tw;
+                    int32_t* rowEst[2];
+                    if (y >= 0) { // p in the tile takes the sample at p + o
+                        for (int c = 0; c < channels; ++c) {
+                            pixel[c] = at(c, y + dy, dx);
+                            rowEst[c] = est[c] + size_t(y) * tw;
+                        }
+                        look::accumulateRow(channels, s.weightOf.data() - x0, pixel, rowEst,
+                                            s.weights.data() + size_t(y) * tw, tw, kernels);
                     }
-                    look::accumulateRow(channels, s.box.data(), pixel, est,
-                                        s.weights.data() + size_t(y) * tw, tw, table.weight.data(),
-                                        table.shift, table.last, kernels);
+                    if (y + dy < th) { // p + o in the tile takes the sample at p
+                        const int from = std::max(x0, -dx), to = std::min(x1, tw - dx);
+                        for (int c = 0; c < channels; ++c) {
+                            pixel[c] = at(c, y, from);
+                            rowEst[c] = est[c] + size_t(y + dy) * tw + (from + dx);
+                        }
+                        look::accumulateRow(
+                            channels, s.weightOf.data() + (from - x0), pixel, rowEst,
+                            s.weights.data() + size_t(y + dy) * tw + from + dx, to - from, kernels);
+                    }
                 }
             }
         }
@@ -211,7 +241,7 @@ private:
 
 bool validWindows(int templateWindow, int searchWindow) {
     return templateWindow % 2 == 1 && searchWindow % 2 == 1 && templateWindow >= 1 &&
-           templateWindow <= 15 && searchWindow >= 1 && searchWindow <= 45;
+           templateWindow <= 15 && searchWindow >= 17 && searchWindow <= 45;
 }
 
 bool validStrength(float h) {

@@ -142,22 +142,26 @@ void TstLookFilters::kernelBuildsAgree_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     // Widths around the 4- and 8-lane steps, tiles and column blocks.
-    const int sizes[][2] = {{1, 1}, {5, 3}, {13, 11}, {131, 67}, {257, 9}};
+    const int sizes[][2] = {{1, 1}, {5, 3}, {13, 11}, {131, 67}, {257, 9}, {150, 140}};
     for (int look = Detail; look <= Denoise; ++look)
         for (const auto& s : sizes)
             QTest::addRow("%s/%dx%d", kLookNames[look], s[0], s[1]) << look << s[0] << s[1];
 }
 
-// The SSE2 and the plain kernels do the same arithmetic: identical bytes.
+// The widest vector kernels (AVX2 where present), the SSE2 ones and the
+// plain ones do the same arithmetic: identical bytes.
 void TstLookFilters::kernelBuildsAgree() {
     QFETCH(int, look);
     QFETCH(int, width);
     QFETCH(int, height);
     const cv::Mat src = photoLike(width, height, 5);
-    const cv::Mat vector = ours(Look(look), src, LookKernels::Vector);
     const cv::Mat plain = ours(Look(look), src, LookKernels::Plain);
-    QVERIFY(!vector.empty() && !plain.empty());
-    QCOMPARE(cv::norm(vector, plain, cv::NORM_INF), 0.0);
+    QVERIFY(!plain.empty());
+    for (LookKernels kernels : {LookKernels::Vector, LookKernels::Baseline}) {
+        const cv::Mat vector = ours(Look(look), src, kernels);
+        QVERIFY(!vector.empty());
+        QCOMPARE(cv::norm(vector, plain, cv::NORM_INF), 0.0);
+    }
 }
 
 void TstLookFilters::oddSizesStayInside_data() {
