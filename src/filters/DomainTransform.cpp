@@ -38,8 +38,9 @@ float logFeedback(float sigma) {
 // The image being filtered: C samples per pixel, values in 0..range held in
 // 16 bits between passes, the guide that gives the steps of the domain
 // transform and the sink of the final values. Filter supplies
-//   float range; uint8_t* dst; int dstPitch;
+//   float range; kSavedBytesPerPixel, kGuideBytesPerPixel;
 //   void initialRow(int y, float* out) const;     // C * width values
+//   const void* guideAt(int y, int x0) const;     // where the steps are read from
 //   void stepsAcross(int y, float* step) const;   // step[x] between x - 1 and x, x >= 1
 //   void stepsDown(int y, int x0, int n, const void* below, float* step) const;
 //       // steps between rows y and y + 1 (below: row y + 1 saved, or null)
@@ -54,7 +55,8 @@ public:
 
     int run() {
         try {
-            plane.reset(new uint16_t[size_t(w) * h * C]);
+            plane = look::makePlane<uint16_t>(size_t(w) * h * C);
+            if (!plane) return kLookRejected;
             scratch.resize(size_t(look::workerCount()));
             for (Scratch& s : scratch)
                 s.allocate(w);
@@ -75,7 +77,7 @@ private:
     const float sigmaS, sigmaR;
     const LxStopFlag* const stop;
     const LookKernels kernels;
-    std::unique_ptr<uint16_t[]> plane;
+    look::Plane<uint16_t> plane;
     float scale = 1.0f;
 
     // Rows of one worker, made once per call.
@@ -162,6 +164,19 @@ private:
         });
     }
 
+    // A vertical pass visits a new page on every row, where the hardware
+    // prefetcher does not follow; asking for the rows a few ahead hid the
+    // wait that took a third of the pass.
+    static constexpr int kAhead = 4;
+    void prefetch(int y, int x0, int n) const {
+        const char* p = reinterpret_cast<const char*>(row(y) + size_t(x0) * C);
+        for (size_t b = 0; b < size_t(n) * C * sizeof(uint16_t); b += 64)
+            __builtin_prefetch(p + b);
+        const char* g = static_cast<const char*>(f.guideAt(y, x0));
+        for (size_t b = 0; b < size_t(n) * Filter::kGuideBytesPerPixel; b += 64)
+            __builtin_prefetch(g + b);
+    }
+
     bool down(float logA, bool last) {
         const int jobs = (w + kColumnsPerJob - 1) / kColumnsPerJob;
         return look::runJobs(jobs, int(scratch.size()), [&](int job, int worker) {
@@ -176,6 +191,7 @@ private:
             load(row(0) + x0 * C, prev.data(), samples);
             for (int y = 1; y < h; ++y) {
                 if (y % kPollRows == 0 && lxStopRequested(stop)) return false;
+                if (y + kAhead < h) prefetch(y + kAhead, x0, n);
                 f.stepsDown(y - 1, x0, n, nullptr, step.data());
                 feedback(factor.data(), step.data(), n, logA);
                 load(row(y) + x0 * C, cur.data(), samples);
@@ -190,6 +206,7 @@ private:
             }
             for (int y = h - 2; y >= 0; --y) {
                 if (y % kPollRows == 0 && lxStopRequested(stop)) return false;
+                if (y >= kAhead) prefetch(y - kAhead, x0, n);
                 f.stepsDown(y, x0, n, last ? below.data() : nullptr, step.data());
                 feedback(factor.data(), step.data(), n, logA);
                 load(row(y) + x0 * C, cur.data(), samples);
@@ -213,6 +230,7 @@ private:
 // backward sweep keeps the source row below it.
 struct EdgeFilter {
     static constexpr int kSavedBytesPerPixel = 3;
+    static constexpr int kGuideBytesPerPixel = 3;
     const uint8_t* src;
     int srcPitch;
     uint8_t* dst;
@@ -222,6 +240,7 @@ struct EdgeFilter {
     float range = 1.0f;
 
     const uint8_t* at(int y) const { return src + size_t(y) * srcPitch; }
+    const void* guideAt(int y, int x0) const { return at(y) + 3 * x0; }
     void initialRow(int y, float* out) const {
         const uint8_t* p = at(y);
         for (int i = 0; i < width * 3; ++i)
@@ -256,6 +275,7 @@ struct EdgeFilter {
 // and b of the source, written as sRGB bytes.
 struct DetailFilter {
     static constexpr int kSavedBytesPerPixel = 0;
+    static constexpr int kGuideBytesPerPixel = sizeof(float);
     const uint8_t* src;
     int srcPitch;
     uint8_t* dst;
@@ -267,6 +287,7 @@ struct DetailFilter {
     float range = 100.0f;
 
     const float* light(int y) const { return lightness + size_t(y) * width; }
+    const void* guideAt(int y, int x0) const { return light(y) + x0; }
     void initialRow(int y, float* out) const {
         std::memcpy(out, light(y), sizeof(float) * size_t(width));
     }
@@ -318,14 +339,15 @@ int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPit
         return kLookRejected;
     if (lxStopRequested(stop)) return kLookStopped;
     const int w = source.width, h = source.height;
-    std::unique_ptr<float[]> lightness;
+    look::Plane<float> lightness;
     std::unique_ptr<look::SrgbLab> lab;
     try {
-        lightness.reset(new float[size_t(w) * h]);
+        lightness = look::makePlane<float>(size_t(w) * h);
         lab.reset(new look::SrgbLab);
     } catch (const std::bad_alloc&) {
         return kLookRejected;
     }
+    if (!lightness) return kLookRejected;
     const bool whole =
         look::runJobs((h + kRowsPerJob - 1) / kRowsPerJob, look::workerCount(), [&](int job, int) {
             if (lxStopRequested(stop)) return false;

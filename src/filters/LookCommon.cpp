@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <sys/mman.h>
 #include <thread>
 #include <vector>
 
@@ -13,6 +15,20 @@ bool validImage(const LookImage& source, const uint8_t* destination, int destina
         return false;
     // In place only over the very same rows.
     return source.pixels != destination || source.pitch == destinationPitch;
+}
+
+void* allocatePlane(size_t bytes) {
+    constexpr size_t huge = size_t(2) << 20;
+    const size_t rounded = (std::max<size_t>(bytes, 1) + huge - 1) / huge * huge;
+    void* p = std::aligned_alloc(huge, rounded);
+#ifdef MADV_HUGEPAGE
+    if (p) madvise(p, rounded, MADV_HUGEPAGE); // advice only: small pages work too
+#endif
+    return p;
+}
+
+void PlaneFree::operator()(void* p) const noexcept {
+    std::free(p);
 }
 
 int workerCount() {

@@ -8,8 +8,21 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace look {
+
+// An image-sized working plane. Backed by 2 MB pages where the system offers
+// them: a 12 MP plane otherwise faults in 18,000 pages one by one, which cost
+// the edge-preserving filter a sixth of its time on a virtual machine.
+struct PlaneFree {
+    void operator()(void* p) const noexcept;
+};
+template <typename T> using Plane = std::unique_ptr<T[], PlaneFree>;
+void* allocatePlane(size_t bytes); // null when memory runs out
+template <typename T> Plane<T> makePlane(size_t count) {
+    return Plane<T>(static_cast<T*>(allocatePlane(count * sizeof(T))));
+}
 
 // True when the image and destination describe usable buffers.
 bool validImage(const LookImage& source, const uint8_t* destination, int destinationPitch);

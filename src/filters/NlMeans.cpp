@@ -259,16 +259,17 @@ int LookDenoiseColoured(LookImage source, uint8_t* destination, int destinationP
     if (lxStopRequested(stop)) return kLookStopped;
     const Geometry g{source.width, source.height, templateWindow / 2, searchWindow / 2};
     const int workers = look::workerCount();
-    std::unique_ptr<uint8_t[]> lab;
+    look::Plane<uint8_t> lab;
     std::vector<TileScratch> scratch;
     try {
-        lab.reset(new uint8_t[size_t(g.width) * g.height * 3]);
+        lab = look::makePlane<uint8_t>(size_t(g.width) * g.height * 3);
         scratch.reserve(size_t(workers));
         for (int w = 0; w < workers; ++w)
             scratch.emplace_back(g);
     } catch (const std::bad_alloc&) {
         return kLookRejected;
     }
+    if (!lab) return kLookRejected;
     const WeightTable light(h, 1, templateWindow, searchWindow);
     const WeightTable colour(hColour, 2, templateWindow, searchWindow);
     const look::LinearLab8 toLab;
