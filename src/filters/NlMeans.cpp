@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kTileWidth = 128;
+constexpr int kTileWidth = 256;
 constexpr int kTileHeight = 64;
 constexpr int kRowsPerJob = 16;
 
