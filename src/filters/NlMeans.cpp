@@ -6,7 +6,8 @@
 // squared differences of each row against the shifted row are summed down a
 // sliding template column and then across, giving every pixel's template
 // distance at that offset in a few vector operations; its weight then goes
-// into the pixel's running sums. The distances are exact integers, the
+// into the running sums of both pixels it joins (the distance is symmetric),
+// so half the offsets are visited. The distances are exact integers, the
 // weights come from the same table OpenCV builds, and the mean is divided
 // the same way, so only the colour conversion back can differ (a level).
 #include "LookColour.h"
@@ -114,15 +115,15 @@ public:
         for (int i = 0; i < area; ++i)
             s.lightMeans[size_t(i)] = mean(est[i], s.weights[size_t(i)]);
         if (!search(2, 1, colour, tw, th, s)) return false;
-        uint8_t* lab = s.lab.data();
+        uint8_t* row = s.lab.data();
         for (int y = 0; y < th; ++y) {
             for (int x = 0; x < tw; ++x) {
                 const int i = y * tw + x;
-                lab[3 * x] = s.lightMeans[size_t(i)];
-                lab[3 * x + 1] = mean(est[i], s.weights[i]);
-                lab[3 * x + 2] = mean(est[area + i], s.weights[i]);
+                row[3 * x] = s.lightMeans[size_t(i)];
+                row[3 * x + 1] = mean(est[i], s.weights[i]);
+                row[3 * x + 2] = mean(est[area + i], s.weights[i]);
             }
-            look::linearBgrOfLab(lab, destination + size_t(y0 + y) * pitch + 3 * x0, tw);
+            look::linearBgrOfLab(row, destination + size_t(y0 + y) * pitch + 3 * x0, tw);
         }
         return true;
     }
