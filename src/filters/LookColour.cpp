@@ -178,15 +178,17 @@ void SrgbLab::chroma(const uint8_t* bgr, float* a, float* b) const {
 }
 
 void SrgbLab::toPixel(float lightness, float a, float b, uint8_t* bgr) const {
+    // Products by reciprocals in place of OpenCV's divisions: an ulp apart,
+    // and a division costs several products in this per-pixel path.
     float y, fy;
     if (lightness <= kLinearBelow * kLinearL) {
-        y = lightness / kLinearL;
+        y = lightness * (1.0f / kLinearL);
         fy = kSlope * y + kOffset;
     } else {
-        fy = (lightness + 16.0f) / 116.0f;
+        fy = (lightness + 16.0f) * (1.0f / 116.0f);
         y = fy * fy * fy;
     }
-    const float x = cubeOf(a / 500.0f + fy), z = cubeOf(fy - b / 200.0f);
+    const float x = cubeOf(a * (1.0f / 500.0f) + fy), z = cubeOf(fy - b * (1.0f / 200.0f));
     for (int c = 0; c < 3; ++c) {
         const float v = toBgr[c * 3] * x + toBgr[c * 3 + 1] * y + toBgr[c * 3 + 2] * z;
         bgr[c] = encode[int(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];
