@@ -9,6 +9,7 @@
 #include <set>
 
 #include "LxCVEngine.h"
+#include "lookfidelity.h"
 
 namespace {
 
@@ -352,6 +353,8 @@ void TstCVEngine::everySwitchWritesIntoCallerMemory() {
     QCOMPARE(int(out.bytes.back()), 0xA5); // row padding untouched
 
     cv::Mat expected;
+    // The heavy looks are ours, held to OpenCV's within the looks' bound.
+    bool exact = true;
     switch (step) {
     case 0:
         LxCVEngine::LCC(image, expected);
@@ -367,17 +370,23 @@ void TstCVEngine::everySwitchWritesIntoCallerMemory() {
         break;
     case 4:
         cv::detailEnhance(image, expected, 100, 0.1f);
+        exact = false;
         break;
     case 5:
         cv::edgePreservingFilter(image, expected, 1, 60, 0.4f);
+        exact = false;
         break;
     case 6:
         cv::fastNlMeansDenoisingColored(image, expected, 5, 3, 7, 21);
+        exact = false;
         break;
     default:
         return; // grain is random
     }
-    QVERIFY(same(out.mat, expected));
+    if (exact)
+        QVERIFY(same(out.mat, expected));
+    else
+        VELMORA_COMPARE_LOOK(out.mat, expected, QTest::currentDataTag());
 }
 
 void TstCVEngine::operatorsMayWorkInPlace() {

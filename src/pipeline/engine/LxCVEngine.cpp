@@ -8,8 +8,11 @@
 #include <mutex>
 #include <random>
 #include <vector>
+#include <new>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+
+#include "LookFilters.h"
 
 namespace {
 
@@ -230,8 +233,8 @@ void LxCVEngine::calcMask() {
     shadowSteps = curveSteps(shadowMask, shadowWeight, shadowMean[0]);
 }
 
-void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
-    if (src.empty()) return;
+bool LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop) {
+    if (src.empty()) return true;
     CV_Assert(src.type() == CV_8UC3);
     matchGeometry(src, dst);
     // The first step reads src and writes dst, the rest work on dst, so no
@@ -256,6 +259,39 @@ void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
         colorEqualization(*in, dst);
         in = &dst;
     }
+    if (!runLooks(in, dst, stop)) return false;
+    if (params.grain) {
+        grainy(*in, dst, 25);
+        in = &dst;
+    }
+    if (in == &src && src.data != dst.data) copyInto(src, dst);
+    return true;
+}
+
+bool LxCVEngine::runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* stop) const {
+    if (looks == Looks::OpenCVReference) {
+        referenceLooks(in, dst);
+        return true;
+    }
+    // Ours read and write in place, so every step goes straight into dst.
+    auto done = [&](int status) {
+        if (status == kLookRejected) throw std::bad_alloc();
+        in = &dst;
+        return status == kLookDone;
+    };
+    auto image = [&] { return LookImage{in->data, in->cols, in->rows, int(in->step)}; };
+    const int pitch = int(dst.step);
+    if (params.detailEnhance && !done(LookDetailEnhance(image(), dst.data, pitch, 100, 0.1f, stop)))
+        return false;
+    if (params.edgePreserve && !done(LookEdgePreserve(image(), dst.data, pitch, 60, 0.4f, stop)))
+        return false;
+    if (params.colorDenoise &&
+        !done(LookDenoiseColoured(image(), dst.data, pitch, 5, 3, 7, 21, stop)))
+        return false;
+    return true;
+}
+
+void LxCVEngine::referenceLooks(const cv::Mat*& in, cv::Mat& dst) const {
     // The photo filters read their source after writing parts of the output,
     // so they run into a temporary.
     cv::Mat filtered;
@@ -274,11 +310,6 @@ void LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst) {
         copyInto(filtered, dst);
         in = &dst;
     }
-    if (params.grain) {
-        grainy(*in, dst, 25);
-        in = &dst;
-    }
-    if (in == &src && src.data != dst.data) copyInto(src, dst);
 }
 
 void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {

@@ -4,8 +4,10 @@
 #include "LxBGRData.h"
 #include "LxCVParameters.h"
 
+class LxStopFlag;
+
 // The tone stage of the adjustment chain on CV_8UC3 (B, G, R) matrices: local
-// colour correction, CLAHE, two joint histogram equalisers, OpenCV detail
+// colour correction, CLAHE, two joint histogram equalisers, detail
 // enhancement, edge-preserving smoothing and coloured non-local means, film
 // grain, and the highlight and shadow curves weighted by brightness masks of
 // the source photo. Every step leaves its result in the memory of the dst
@@ -33,11 +35,20 @@ public:
     void setEngineParam(const LxCVParameters& param) { params = param; }
     const LxCVParameters& engineParam() const { return params; }
 
+    // Who makes detail enhancement, the edge-preserving filter and the
+    // coloured denoising: our multi-threaded filters (velmora_filters), or
+    // OpenCV's photo module, which they follow within a few levels and which
+    // stays as the reference for tests and benchmarks (it cannot be stopped).
+    enum class Looks { Own, OpenCVReference };
+    void setLooks(Looks implementation) { looks = implementation; }
+
     // Copies src into dst, then runs each switched-on tone step on dst in the
     // order LCC, CLAHE, equaliser, colour equalisation, detail enhancement,
     // edge-preserving filter, coloured denoising, grain. dst must have src's
-    // size and type; src may be dst.
-    void runEngine(const cv::Mat& src, cv::Mat& dst);
+    // size and type; src may be dst. The three heavy looks poll stop; false
+    // when it ended the run early, with dst holding a partial result. Throws
+    // std::bad_alloc when a look cannot get its working memory.
+    bool runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop = nullptr);
     // Copies src into dst and applies the highlight, then the shadow curve;
     // an exact copy when both amounts are 0. Sizes as for runEngine.
     void runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst);
@@ -78,7 +89,13 @@ private:
     // image and its lightness are the same every run, so they are kept.
     void claheOfSource(cv::Mat& dst);
 
+    // Detail enhancement, edge-preserving filter and coloured denoising from
+    // in into dst's memory (in may be dst); false when stopped.
+    bool runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* stop) const;
+    void referenceLooks(const cv::Mat*& in, cv::Mat& dst) const;
+
     LxCVParameters params;
+    Looks looks = Looks::Own;
     LxCVScratch scratch;
     cv::Mat sourceLab;       // Lab of sourceImage; its L channel is overwritten per run
     cv::Mat sourceLightness; // L of sourceImage
