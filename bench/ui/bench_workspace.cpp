@@ -68,8 +68,9 @@ void BM_SliderDrag(benchmark::State& state) {
             maxGap = std::max(maxGap, now - lastTick);
             lastTick = now;
         });
-        QObject::connect(&page, &LxAdjustingFrame::algorithmFinished, &page,
-                         [&] { lastResult = clock.nsecsElapsed(); });
+        QObject::connect(&page, &LxAdjustingFrame::resultShown, &page, [&](int stage) {
+            if (stage == 1) lastResult = clock.nsecsElapsed();
+        });
         // One step every 50 ms, each a press-move-release of the handle as
         // the mouse makes it; the last one is the release.
         int step = 0;

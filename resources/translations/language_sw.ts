@@ -319,6 +319,22 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>Advanced</source>
         <translation>Avancerat</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Förhandsvisning: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Full storlek: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Slutför bilden i full storlek...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -432,6 +448,25 @@ Kan inte öppnas: %2</translation>
     <message>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Inte tillräckligt med minne för att koda radiance-kartan.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Högdagrar och skuggor</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Brusreducering</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Färg</translation>
     </message>
 </context>
 </TS>

@@ -319,6 +319,22 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>Advanced</source>
         <translation>Gelişmiş</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Önizleme: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Tam boyut: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Tam boyutlu görüntü tamamlanıyor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -432,6 +448,25 @@ Açılamıyor: %2</translation>
     <message>
         <source>Not enough memory to encode the radiance map.</source>
         <translation>Işıma haritasını kodlamak için yeterli bellek yok.</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Vurgular ve gölgeler</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Gürültü azaltma</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Renk</translation>
     </message>
 </context>
 </TS>

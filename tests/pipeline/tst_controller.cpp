@@ -365,30 +365,37 @@ void TstController::stoppedRunKeepsChangePending() {
     QCOMPARE(maxDifference(controller.runEngine(), runOnce(image, e, LX_CHANGE_TONE)), 0);
 }
 
-// A newer request stops the full-resolution run in progress: its image is
-// never sent, the newer one's is.
+// A newer request, even a colour-only one, stops the full-resolution run in
+// progress: its image is never sent, the newer one's is.
 void TstController::newerRequestStopsFullRun() {
     const QImage image = photoLike(640, 480);
     LxAdjustingTask task(image);
+    task.setPreviewLongEdge(320);
     TaskResults results(task);
-    std::atomic<quint64> denoising{0};
-    connect(
-        &task, &LxAdjustingTask::progressChanged, this,
-        [&](int, int step, int, quint64 request) {
-            if (step == LX_STEP_DENOISE) denoising = request;
-        },
-        Qt::DirectConnection);
     LxEffect slow = LxEffect::effect(Cooler);
     slow.denoiseParam.luminanceLevel = slow.denoiseParam.chrominanceLevel = 100;
-    const quint64 first = task.request(slow, LX_CHANGE_TONE);
-    QTRY_VERIFY_WITH_TIMEOUT(denoising == first || task.isIdle(), 30000);
-    LxEffect quick;
-    const quint64 second = task.request(quick, LX_CHANGE_TONE);
+    LxEffect quick = slow;
+    quick.lomoParam.saturation = 40;
+    std::atomic<quint64> first{0}, second{0};
+    // Asked from inside the first request's denoising, on the worker thread:
+    // the newer request arrives while the full-resolution run is under way.
+    connect(
+        &task, &LxAdjustingTask::progressChanged, this,
+        [&](int stage, int step, int, quint64 request) {
+            if (stage == LxAdjustingTask::Full && step == LX_STEP_DENOISE && request == first &&
+                second == 0)
+                second = task.request(quick, LX_CHANGE_COLOUR);
+        },
+        Qt::DirectConnection);
+    first = task.request(slow, LX_CHANGE_TONE);
     QVERIFY(task.waitForIdle(60000));
+    QVERIFY(second != 0);
     QMutexLocker guard(&results.lock);
-    QCOMPARE(results.requests[LxAdjustingTask::Full].last(), second);
-    if (denoising == first) QVERIFY(!results.requests[LxAdjustingTask::Full].contains(first));
-    QCOMPARE(maxDifference(results.images[LxAdjustingTask::Full].last(), image), 0);
+    QVERIFY(!results.requests[LxAdjustingTask::Full].contains(first));
+    QCOMPARE(results.requests[LxAdjustingTask::Full].last(), quint64(second));
+    QCOMPARE(maxDifference(results.images[LxAdjustingTask::Full].last(),
+                           runOnce(image, quick, LX_CHANGE_TONE)),
+             0);
 }
 
 void TstController::destroyingStopsRunningWork() {
