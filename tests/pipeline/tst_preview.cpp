@@ -77,11 +77,14 @@ void TstPreview::initTestCase() {
 void TstPreview::previewLooksLikeTheResultMadeSmall_data() {
     QTest::addColumn<QString>("photo");
     QTest::addColumn<int>("look");
+    QTest::addColumn<double>("minimum");
     for (const char* name : kPhotos)
         for (int look = 0; look < LxEffect::effectCount; ++look) {
             const QByteArray lookName(LxEffect::effectName(HDR_EFFECT(look)));
+            const bool openCvFilters = look == SuperNature || look == SuperBlackWhite;
             QTest::addRow("%s, %s", name, lookName.constData())
-                << QString::fromLatin1(name) << look;
+                << QString::fromLatin1(name) << look
+                << (openCvFilters ? kOpenCvFilterPsnr : kMinimumPsnr);
         }
 }
 
