@@ -5,8 +5,27 @@
 #include <chrono>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
+
+// The full-resolution run starts once the requests pause this long: during
+// a drag the previews follow the hand back to back, and the release gets
+// its full result within this delay and one run.
+constexpr int kFullRunDelayMs = 120;
+
+// The worker and the threads it starts (OpenCV's and the denoiser's pools
+// inherit it) yield to the GUI thread, so a run never makes the window
+// stutter; on an idle machine they still get every core.
+void lowerWorkerPriority() {
+#ifdef __linux__
+    (void)setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 3);
+#endif
+}
 
 QSize previewSizeFor(QSize photo, int edge) {
     edge = std::min(edge, LxAdjustingTask::maxPreviewEdge);
@@ -34,8 +53,9 @@ QImage shrink(const QImage& photo, QSize size) {
 
 } // namespace
 
-LxAdjustingTask::LxAdjustingTask(const QImage& image, QObject* parent)
-    : QObject(parent), photo(image) {
+LxAdjustingTask::LxAdjustingTask(const QImage& image, int previewLongEdge, QObject* parent)
+    : QObject(parent), photo(image), previewEdge(std::max(0, previewLongEdge)) {
+    running = true; // making the buffers, until the worker says otherwise
     worker = std::thread([this] { work(); });
 }
 
@@ -124,6 +144,8 @@ void LxAdjustingTask::makePreviewController(QSize size) {
     if (small.isNull()) return;
     previewController = std::make_unique<LxEffectController>(small);
     previewController->setDetailScale(double(size.width()) / photo.width());
+    // Fresh buffers: the whole chain runs the first time.
+    previewController->setCVEngineParam(LxCVParameters(), LX_CHANGE_TONE);
     previewControllerSize = size;
 }
 
@@ -148,7 +170,23 @@ bool LxAdjustingTask::runStage(LxEngineController& controller, const Pending& jo
 }
 
 void LxAdjustingTask::work() {
+    lowerWorkerPriority();
     std::unique_lock<std::mutex> guard(mutex);
+    // The buffers and engines are made before the first edit asks for them,
+    // the preview's first as it is wanted first; an edit that comes in the
+    // meantime runs as soon as the one in the making is done.
+    const QSize firstPreview = previewSizeFor(photo.size(), previewEdge);
+    guard.unlock();
+    if (!firstPreview.isEmpty()) makePreviewController(firstPreview);
+    guard.lock();
+    if (!quitting && !hasPending) {
+        guard.unlock();
+        fullController = std::make_unique<LxEffectController>(photo);
+        guard.lock();
+        fullKind = LX_CHANGE_TONE; // fresh buffers: the whole chain runs
+    }
+    running = false;
+    if (!hasPending) settled.notify_all();
     for (;;) {
         wake.wait(guard, [this] { return quitting || hasPending; });
         if (quitting) break;
@@ -166,15 +204,15 @@ void LxAdjustingTask::work() {
             int kind = previewKind;
             previewKind = 0;
             guard.unlock();
-            if (wantedPreview != previewControllerSize) {
-                makePreviewController(wantedPreview);
-                kind = LX_CHANGE_TONE; // fresh buffers: the whole chain runs
-            }
+            if (wantedPreview != previewControllerSize) makePreviewController(wantedPreview);
             if (previewController) runStage(*previewController, job, Preview, kind, stop.get());
             guard.lock();
         }
 
-        // The photo itself, unless a newer request is already waiting.
+        // The photo itself, unless a newer request comes first.
+        if (!wantedPreview.isEmpty())
+            wake.wait_for(guard, std::chrono::milliseconds(kFullRunDelayMs),
+                          [this] { return quitting || hasPending; });
         if (!quitting && !hasPending && !stop->stopRequested()) {
             runningStage = Full;
             runningFirstImage = wantedPreview.isEmpty();
@@ -183,7 +221,7 @@ void LxAdjustingTask::work() {
             guard.unlock();
             if (!fullController) {
                 fullController = std::make_unique<LxEffectController>(photo);
-                kind = LX_CHANGE_TONE;
+                kind = LX_CHANGE_TONE; // fresh buffers: the whole chain runs
             }
             runStage(*fullController, job, Full, kind, stop.get());
             guard.lock();

@@ -32,8 +32,11 @@ public:
     // The preview never gets a longer edge than this.
     static constexpr int maxPreviewEdge = 2560;
 
-    // photo: any format. Nothing runs until the first request.
-    explicit LxAdjustingTask(const QImage& photo, QObject* parent = nullptr);
+    // photo: any format; previewLongEdge as for setPreviewLongEdge. The
+    // worker starts making its buffers at once; nothing runs until the
+    // first request.
+    explicit LxAdjustingTask(const QImage& photo, int previewLongEdge = 0,
+                             QObject* parent = nullptr);
     // Stops the running work and waits for the worker.
     ~LxAdjustingTask() override;
     LxAdjustingTask(const LxAdjustingTask&) = delete;

@@ -629,7 +629,7 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     m_latestRequest = m_shownRequest = m_resultRequest = 0;
     m_shownIsFull = true;
     if (!after.isNull()) {
-        m_task = std::make_unique<LxAdjustingTask>(after);
+        m_task = std::make_unique<LxAdjustingTask>(after, previewLongEdge());
         connect(m_task.get(), &LxAdjustingTask::resultReady, this, &LxAdjustingFrame::onResultReady,
                 Qt::QueuedConnection);
         connect(m_task.get(), &LxAdjustingTask::progressChanged, this,
