@@ -5,7 +5,7 @@
 // the resident memory of the loaded photo alone. The slow OpenCV filters
 // come on in one edit in 200 each (VELMORA_LONGRUN_SLOW_ONE_IN), so a
 // thousand runs finish within the hour and still pass through each of them.
-#include "LxEngineController.h"
+#include "LxAdjustingTask.h"
 #include "randomrecords.h"
 
 #include <QCoreApplication>
@@ -46,15 +46,24 @@ void BM_LongEditingRun(benchmark::State& state) {
     double afterTen = 0, last = 0, highest = 0;
     int slowRuns = 0;
     for (auto _ : state) {
-        LxEffectController controller(photo);
+        // The window's path: a screen-sized preview, then the photo.
+        LxAdjustingTask task(photo);
+        task.setPreviewLongEdge(1440);
+        int fullResults = 0;
+        QObject::connect(
+            &task, &LxAdjustingTask::resultReady, &task,
+            [&fullResults](const QImage& image, int stage) {
+                fullResults += stage == LxAdjustingTask::Full && !image.isNull();
+            },
+            Qt::DirectConnection);
         QRandomGenerator random(1000);
         for (int i = 0; i < runs; ++i) {
             const RandomEdit edit = randomEdit(random, slowOneIn);
             slowRuns += edit.cv.detailEnhance || edit.cv.edgePreserve || edit.cv.colorDenoise;
-            controller.setCVEngineParam(edit.cv, edit.changeKind);
-            controller.setLomoEngineParam(edit.lomo);
-            controller.setDenoiseEngineParam(edit.denoise);
-            if (controller.runEngine().isNull()) {
+            const int before = fullResults;
+            task.request(LxEffect{edit.lomo, edit.cv, edit.denoise}, edit.changeKind);
+            task.waitForIdle();
+            if (fullResults != before + 1) {
                 state.SkipWithError("a run gave no image");
                 return;
             }

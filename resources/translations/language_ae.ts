@@ -351,6 +351,22 @@ Please select 3 or more photos with different exposures.</source>
         <source>Advanced</source>
         <translation>متقدم</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>معاينة: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>الحجم الكامل: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>جارٍ إنهاء الصورة بالحجم الكامل...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>الدرجة اللونية</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>الإضاءات والظلال</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>تقليل التشويش</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>اللون</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Please select 3 or more photos with different exposures.</source>
         <source>Advanced</source>
         <translation>進階</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>预览：%1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>全尺寸：%1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>正在完成全尺寸图像...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>高光和阴影</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
     </message>
 </context>
 </TS>

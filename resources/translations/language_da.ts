@@ -351,6 +351,22 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>Advanced</source>
         <translation>Avanceret</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Forhåndsvisning: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Fuld størrelse: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Færdiggør billedet i fuld størrelse...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Højlys og skygger</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Støjreduktion</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farve</translation>
     </message>
 </context>
 </TS>

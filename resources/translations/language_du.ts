@@ -351,6 +351,22 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>Advanced</source>
         <translation>Geavanceerd</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Voorbeeld: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Volledige grootte: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Afbeelding op volledige grootte wordt voltooid...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Toon</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Hoge lichten en schaduwen</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Ruisonderdrukking</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
     </message>
 </context>
 </TS>

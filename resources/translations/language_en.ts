@@ -351,6 +351,22 @@ Please select 3 or more photos with different exposures.</translation>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Full size: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Finishing the full-size image...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Right-click to show the red, green and blue channels.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Highlights and shadows</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Aperçu : %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Taille réelle : %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Finalisation de l&apos;image en taille réelle...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
     </message>
 </context>
 </TS>

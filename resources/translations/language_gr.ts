@@ -351,6 +351,22 @@ Please select 3 or more photos with different exposures.</source>
         <source>Advanced</source>
         <translation>Για προχωρημένους</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Προεπισκόπηση: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Πλήρες μέγεθος: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Ολοκλήρωση της εικόνας πλήρους μεγέθους...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Τόνος</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Φωτεινά σημεία και σκιές</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Μείωση θορύβου</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Χρώμα</translation>
     </message>
 </context>
 </TS>

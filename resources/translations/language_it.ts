@@ -351,6 +351,22 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>Advanced</source>
         <translation>Avanzate</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Anteprima: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Dimensione piena: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Completamento dell&apos;immagine a dimensione piena...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Clic destro per mostrare i canali rosso, verde e blu.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Luci e ombre</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colore</translation>
     </message>
 </context>
 </TS>

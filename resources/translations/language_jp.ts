@@ -351,6 +351,22 @@ Please select 3 or more photos with different exposures.</source>
         <source>Advanced</source>
         <translation>詳細設定</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>プレビュー: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>フルサイズ: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>フルサイズの画像を仕上げています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>ハイライトとシャドウ</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>カラー</translation>
     </message>
 </context>
 </TS>

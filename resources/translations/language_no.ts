@@ -351,6 +351,22 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>Advanced</source>
         <translation>Avansert</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Forhåndsvisning: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Full størrelse: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Fullfører bildet i full størrelse...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Høylys og skygger</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Støyreduksjon</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farge</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>Advanced</source>
         <translation>Avançado</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Pré-visualização: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Tamanho real: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>A concluir a imagem em tamanho real...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Clique com o botão direito para mostrar os canais vermelho, verde e azul.</tran
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Realces e sombras</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Redução de ruído</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>Advanced</source>
         <translation>Avancerat</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Förhandsvisning: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Full storlek: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Slutför bilden i full storlek...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Högdagrar och skuggor</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Brusreducering</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Färg</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>Advanced</source>
         <translation>Gelişmiş</translation>
     </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Önizleme: %1</translation>
+    </message>
+    <message>
+        <source>Full size: %1</source>
+        <translation>Tam boyut: %1</translation>
+    </message>
+    <message>
+        <source>Finishing the full-size image...</source>
+        <translation>Tam boyutlu görüntü tamamlanıyor...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -549,6 +565,25 @@ Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</transla
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>LxAdjustingTask</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Highlights and shadows</source>
+        <translation>Vurgular ve gölgeler</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Gürültü azaltma</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Renk</translation>
     </message>
 </context>
 </TS>

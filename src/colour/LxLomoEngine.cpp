@@ -89,7 +89,8 @@ void LxLomoEngine::sepia(unsigned char* bgr, int width, int height, int pitch) {
     }
 }
 
-bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch) {
+bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch,
+                           const LxStopFlag* stop) {
     std::lock_guard<std::mutex> guard(m_lock);
     if (!bgr || width != m_width || height != m_height || width <= 0 || height <= 0 ||
         pitch != bgrPitch(width))
@@ -102,10 +103,12 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
 
     if (p.vibrance != 0) vibrance(bgr, bgr, width, height, pitch, p.vibrance);
 
+    if (lxStopRequested(stop)) return false;
     if (p.contrast != 0 || p.saturation != 0)
         ok &= ExecuteContrastSaturationImage(bgr, width, height, pitch, p.contrast, p.saturation) ==
               1;
 
+    if (lxStopRequested(stop)) return false;
     if (p.brightness != 0 || p.sharpness != 0) {
         if (!m_ace) ACE_EXP_Init(&m_ace); // on failure the slot stays null: retried next run
         ok &= m_ace != nullptr;
@@ -115,10 +118,12 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
             ok &= ACE_RunSharpnessEffectImage(m_ace, p.sharpness, &image) == ACE_OK;
     }
 
+    if (lxStopRequested(stop)) return false;
     uint8_t table[256];
     if (p.gamma != 0 && gammaTable(p.gamma, table))
         colourApplyTable(bgr, width, height, pitch, table);
 
+    if (lxStopRequested(stop)) return false;
     if (!(p.temperature == 5000 && p.tint == 10)) {
         if (!m_awb) AWB_WHITEBALANCE_Init(&m_awb); // on failure null again: retried next run
         ok &= m_awb != nullptr;
@@ -127,6 +132,7 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
                       m_awb, AWB_PARAM{AWB_MODE_MANUAL, p.temperature, p.tint}, &image) == AWB_OK;
     }
 
+    if (lxStopRequested(stop)) return false;
     switch (p.filterMode) {
     case 1:
         ok &= ExecuteCrossProcessingImage(bgr, width, height, pitch) == 1;
@@ -141,12 +147,14 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
         break;
     }
 
+    if (lxStopRequested(stop)) return false;
     if (!(p.colorFilterRed == 255 && p.colorFilterGreen == 255 && p.colorFilterBlue == 255))
         ok &= ExecutePhotoFilterImage(
                   bgr, width, height, pitch, static_cast<uint8_t>(p.colorFilterRed),
                   static_cast<uint8_t>(p.colorFilterGreen), static_cast<uint8_t>(p.colorFilterBlue),
                   p.colorFilterOpacity, p.preserveLuminosity) == 1;
 
+    if (lxStopRequested(stop)) return false;
     if (p.blur > 0) {
         const size_t bytes = static_cast<size_t>(pitch) * height;
         if (!m_scratch)
@@ -160,6 +168,7 @@ bool LxLomoEngine::runLomo(unsigned char* bgr, int width, int height, int pitch)
         }
     }
 
+    if (lxStopRequested(stop)) return false;
     if (p.vignetting != 0) ok &= ExecuteVignetting(bgr, width, height, pitch, p.vignetting) == 1;
     return ok;
 }

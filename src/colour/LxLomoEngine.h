@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "LxLomoEngineParam.h"
+#include "LxStopFlag.h"
 
 struct ACE_CONTEXT;
 struct AWB_CONTEXT;
@@ -31,8 +32,10 @@ public:
     // 4-byte-aligned B-G-R pitch for that width; any other geometry, or a null
     // buffer, leaves the image untouched and returns false. A failing
     // operator (no memory, arguments it refuses) leaves the image as it found
-    // it and the chain goes on; the run then returns false.
-    bool runLomo(unsigned char* bgr, int width, int height, int pitch);
+    // it and the chain goes on; the run then returns false. A raised stop
+    // flag ends the chain between two steps (false, the image half done).
+    bool runLomo(unsigned char* bgr, int width, int height, int pitch,
+                 const LxStopFlag* stop = nullptr);
 
     // Vibrance, amount -100..100 (clamped): positive amounts push the
     // non-maximal channels away from the maximum, more so the further the

@@ -2,6 +2,7 @@
 
 #include "SLDInterface.h"
 #include "SLDNoiseConfig.h"
+#include "SLDStatus.h"
 
 #include <cstdlib>
 
@@ -36,14 +37,35 @@ void LxDenoiseEngine::setDenoiseColorLevel(int level) {
     SetDenoiseColorLevel(handle, level);
 }
 
-int LxDenoiseEngine::denoise(LxOffscreen* in, LxOffscreen* out) {
+namespace {
+struct ProgressHook {
+    const LxStopFlag* stop;
+    const std::function<void(int)>* report;
+};
+
+int onProgress(int percent, void* user) {
+    const auto* hook = static_cast<const ProgressHook*>(user);
+    if (lxStopRequested(hook->stop)) return SLD_STOPPED;
+    if (*hook->report) (*hook->report)(percent);
+    return 0;
+}
+} // namespace
+
+void LxDenoiseEngine::forgetNoiseEstimate() {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::free(noiseBlob);
+    noiseBlob = nullptr;
+}
+
+int LxDenoiseEngine::denoise(LxOffscreen* in, LxOffscreen* out, const LxStopFlag* stop,
+                             const std::function<void(int)>& progress) {
     std::lock_guard<std::mutex> lock(mutex);
     if (!handle) return -1;
     int rc;
     if (noiseBlob) {
         rc = UpdateNoiseConfig(handle, noiseBlob);
     } else {
-        // The noise of the image is measured once; every later call reuses it.
+        // Measured once per input; calls for other levels reuse it.
         auto* blob = static_cast<uint8_t*>(std::malloc(SLD_NOISE_BLOB_BYTES));
         rc = blob ? NoiseEstimation(handle, in, blob) : -201;
         if (rc == 0)
@@ -51,6 +73,8 @@ int LxDenoiseEngine::denoise(LxOffscreen* in, LxOffscreen* out) {
         else
             std::free(blob);
     }
-    if (rc == 0) rc = Denoise(handle, in, out, nullptr, nullptr);
+    if (rc == 0 && lxStopRequested(stop)) rc = SLD_STOPPED;
+    ProgressHook hook{stop, &progress};
+    if (rc == 0) rc = Denoise(handle, in, out, onProgress, &hook);
     return rc;
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include "LxOffscreen.h"
+#include "LxStopFlag.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
-// The adjustment chain's denoiser: one per working image. The noise of the image is
-// estimated on the first successful denoise() and cached as a 4096-byte blob for
-// every later call, so slider changes never estimate again.
+// The adjustment chain's denoiser: one per working image. The noise of the
+// input is estimated on the first successful denoise() and cached as a
+// 4096-byte blob, so changes of the levels alone never estimate again; the
+// owner forgets the estimate whenever the input's pixels change, so the
+// same input always gives the same output whatever came before.
 class LxDenoiseEngine {
 public:
     LxDenoiseEngine();
@@ -18,8 +22,14 @@ public:
     void setDenoiseLuminLevel(int level);
     void setDenoiseColorLevel(int level);
 
-    // Filters `in` into `out` (same format and size); 0 on success, nonzero otherwise.
-    int denoise(LxOffscreen* in, LxOffscreen* out);
+    // Filters `in` into `out` (same format and size); 0 on success, nonzero
+    // otherwise. progress (may be empty) hears percent 0..100 now and then;
+    // a raised stop flag ends the filter early with SLD_STOPPED and a partial
+    // `out`.
+    int denoise(LxOffscreen* in, LxOffscreen* out, const LxStopFlag* stop = nullptr,
+                const std::function<void(int)>& progress = {});
+    // The next denoise() estimates the noise of its input again.
+    void forgetNoiseEstimate();
 
     bool hasNoiseBlob() const { return noiseBlob != nullptr; }
 

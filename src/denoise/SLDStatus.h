@@ -11,4 +11,5 @@ enum {
     SLD_ERR_TYPE = -401,        // denoiser type other than 0 or 1 (flat interface)
     SLD_ERR_GAIN_TYPE = -701,   // a detail gain applied to a block that is not signed 8-bit
     SLD_ERR_FILTER_KIND = -801, // a filter kind whose family is neither 1 nor 2
+    SLD_STOPPED = -901,         // the progress callback asked to stop; the output is partial
 };

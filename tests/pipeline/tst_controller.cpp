@@ -1,5 +1,6 @@
-// The engine controller: the chain's caching by change kind, the records'
-// hand-over, the adjusting task, and real photos through every preset.
+// The engine controller and the adjusting task: the chain's caching by
+// change kind, the records' hand-over, latest-wins scheduling and stopping,
+// and real photos through every preset.
 #include <QtTest>
 #include "velmoratestdata.h"
 
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <memory>
 
+#include "LxAdjustingTask.h"
 #include "LxDenoiseEngine.h"
 #include "LxEffect.h"
 #include "LxEngineController.h"
@@ -104,9 +106,13 @@ private slots:
     void resultOwnsItsPixels();
     void unusualImages_data();
     void unusualImages();
-    void adjustingTaskEmitsResult();
-    void backToBackTasksEndWithLastRecords();
-    void destroyingWaitsForRunningTask();
+    void latestRequestWins();
+    void fullResultMatchesFreshController_data();
+    void fullResultMatchesFreshController();
+    void stoppedRunKeepsChangePending_data();
+    void stoppedRunKeepsChangePending();
+    void newerRequestStopsFullRun();
+    void destroyingStopsRunningWork();
     void denoiseLevelsDenoise();
     void realPhotoThroughEveryPreset_data();
     void realPhotoThroughEveryPreset();
@@ -249,68 +255,167 @@ void TstController::unusualImages() {
     if (!result.isNull()) QCOMPARE(result.format(), QImage::Format_BGR888);
 }
 
-void TstController::adjustingTaskEmitsResult() {
-    const QImage image = photoLike(64, 48);
-    LxEffectController controller(image);
-    QSignalSpy spy(&controller, &LxEngineController::algorithmFinished);
-    LxLomoEngineParam warm;
-    warm.temperature = 3000;
-    controller.setLomoEngineParam(warm);
-    controller.setCVEngineParam(LxCVParameters(), LX_CHANGE_COLOUR);
-    controller.startAdjusting();
-    QVERIFY(controller.waitForAdjusting(30000));
-    QCOMPARE(spy.count(), 1);
-    const QImage result = spy.at(0).at(0).value<QImage>();
-    QCOMPARE(result.format(), QImage::Format_BGR888);
-    QCOMPARE(maxDifference(result, controller.runEngine()), 0);
-    QVERIFY(maxDifference(result, image) > 0);
-}
+// Runs of the task until it is idle, collected by stage.
+struct TaskResults {
+    QList<QImage> images[2];
+    QList<quint64> requests[2];
+    QMutex lock;
+
+    explicit TaskResults(LxAdjustingTask& task) {
+        QObject::connect(
+            &task, &LxAdjustingTask::resultReady, &task,
+            [this](const QImage& image, int stage, quint64 request) {
+                QMutexLocker guard(&lock);
+                images[stage] << image;
+                requests[stage] << request;
+            },
+            Qt::DirectConnection);
+    }
+};
 
 // A slider drag: requests pile up; each run uses the records of its start,
-// and the last result shows the last records.
-void TstController::backToBackTasksEndWithLastRecords() {
+// the last full result shows the last records, byte for byte what a fresh
+// controller makes of them, whatever ran before.
+void TstController::latestRequestWins() {
     const QImage image = photoLike(160, 120);
-    LxEffectController controller(image);
-    QList<QImage> results;
-    QMutex resultsLock;
-    connect(
-        &controller, &LxEngineController::algorithmFinished, this,
-        [&](const QImage& result) {
-            QMutexLocker guard(&resultsLock);
-            results << result;
-        },
-        Qt::DirectConnection);
+    LxAdjustingTask task(image);
+    TaskResults results(task);
     LxEffect e = LxEffect::effect(Classic);
+    quint64 last = 0;
     for (int step = 0; step <= 40; step += 4) {
         e.cvParam.highlight = step;
         e.lomoParam.brightness = -step;
-        controller.setLomoEngineParam(e.lomoParam);
-        controller.setCVEngineParam(e.cvParam, step ? LX_CHANGE_HIGHLIGHT_SHADOW : LX_CHANGE_TONE);
-        controller.startAdjusting();
+        last = task.request(e, step ? LX_CHANGE_HIGHLIGHT_SHADOW : LX_CHANGE_TONE);
     }
-    QVERIFY(controller.waitForAdjusting(60000));
-    QVERIFY(!results.isEmpty());
-    QVERIFY(results.size() <= 11);
-    QCOMPARE(maxDifference(results.last(), runOnce(image, e, LX_CHANGE_TONE)), 0);
+    QVERIFY(task.waitForIdle(60000));
+    QVERIFY(!results.images[LxAdjustingTask::Full].isEmpty());
+    QVERIFY(results.images[LxAdjustingTask::Full].size() <= 11);
+    QVERIFY(results.images[LxAdjustingTask::Preview].isEmpty()); // no preview asked for
+    QCOMPARE(results.requests[LxAdjustingTask::Full].last(), last);
+    QCOMPARE(results.images[LxAdjustingTask::Full].last().format(), LxAdjustingTask::displayFormat);
+    QCOMPARE(maxDifference(results.images[LxAdjustingTask::Full].last(),
+                           runOnce(image, e, LX_CHANGE_TONE)),
+             0);
 }
 
-void TstController::destroyingWaitsForRunningTask() {
-    const QImage image = photoLike(320, 240);
-    std::atomic<int> emitted{0};
-    auto controller = std::make_unique<LxEffectController>(image);
+void TstController::fullResultMatchesFreshController_data() {
+    QTest::addColumn<QList<int>>("looks");
+    QTest::addColumn<int>("luminance");
+    // Each row's last look is the one compared; the ones before it are history.
+    QTest::newRow("one look") << QList<int>{Fresh} << -1;
+    QTest::newRow("grain after another look") << QList<int>{Classic, OldPhoto} << -1;
+    QTest::newRow("denoise, then the tone changes under it")
+        << QList<int>{Cooler, BlueSky, Cooler} << 80;
+    QTest::newRow("back to the original") << QList<int>{Magic, Original} << -1;
+}
+
+// The same records give the same pixels whatever the history: the noise
+// estimate follows the denoiser's input, the grain its fixed seed.
+void TstController::fullResultMatchesFreshController() {
+    QFETCH(QList<int>, looks);
+    QFETCH(int, luminance);
+    const QImage image = photoLike(192, 144, 7);
+    LxAdjustingTask task(image);
+    task.setPreviewLongEdge(96);
+    TaskResults results(task);
+    LxEffect e;
+    for (int look : looks) {
+        e = LxEffect::effect(HDR_EFFECT(look));
+        task.request(e, LX_CHANGE_TONE);
+        QVERIFY(task.waitForIdle(60000));
+    }
+    if (luminance >= 0) {
+        e.denoiseParam.luminanceLevel = luminance;
+        task.request(e, LX_CHANGE_COLOUR);
+        QVERIFY(task.waitForIdle(60000));
+    }
+    QCOMPARE(results.images[LxAdjustingTask::Preview].last().size(), QSize(96, 72));
+    QCOMPARE(maxDifference(results.images[LxAdjustingTask::Full].last(),
+                           runOnce(image, e, LX_CHANGE_TONE)),
+             0);
+}
+
+// A stop raised at any step leaves no image and the change pending, so the
+// next run still gives the records' own result.
+void TstController::stoppedRunKeepsChangePending_data() {
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("before the run") << -1;
+    QTest::newRow("in the tone stage") << int(LX_STEP_TONE);
+    QTest::newRow("in highlights and shadows") << int(LX_STEP_HIGHLIGHT_SHADOW);
+    QTest::newRow("in the denoiser") << int(LX_STEP_DENOISE);
+    QTest::newRow("in the colour stage") << int(LX_STEP_COLOUR);
+}
+
+void TstController::stoppedRunKeepsChangePending() {
+    QFETCH(int, stopAt);
+    const QImage image = photoLike(128, 96);
+    LxEffect e = LxEffect::effect(Cooler);
+    e.cvParam.shadow = 30;
+    LxEffectController controller(image);
+    controller.setLomoEngineParam(e.lomoParam);
+    controller.setDenoiseEngineParam(e.denoiseParam);
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_TONE);
+    LxStopFlag stop;
+    if (stopAt < 0) stop.requestStop();
+    const QImage stopped = controller.runEngine(&stop, [&](LxAdjustingStep step, int) {
+        if (step == stopAt) stop.requestStop();
+    });
+    QVERIFY(stopped.isNull());
+    controller.setCVEngineParam(e.cvParam, LX_CHANGE_COLOUR); // must not hide the pending tone run
+    QCOMPARE(maxDifference(controller.runEngine(), runOnce(image, e, LX_CHANGE_TONE)), 0);
+}
+
+// A newer request, even a colour-only one, stops the full-resolution run in
+// progress: its image is never sent, the newer one's is.
+void TstController::newerRequestStopsFullRun() {
+    const QImage image = photoLike(640, 480);
+    LxAdjustingTask task(image);
+    task.setPreviewLongEdge(320);
+    TaskResults results(task);
+    LxEffect slow = LxEffect::effect(Cooler);
+    slow.denoiseParam.luminanceLevel = slow.denoiseParam.chrominanceLevel = 100;
+    LxEffect quick = slow;
+    quick.lomoParam.saturation = 40;
+    std::atomic<quint64> first{0}, second{0};
+    // Asked from inside the first request's denoising, on the worker thread:
+    // the newer request arrives while the full-resolution run is under way.
     connect(
-        controller.get(), &LxEngineController::algorithmFinished, this,
-        [&](const QImage& result) {
-            QCOMPARE(result.size(), image.size());
+        &task, &LxAdjustingTask::progressChanged, this,
+        [&](int stage, int step, int, quint64 request) {
+            if (stage == LxAdjustingTask::Full && step == LX_STEP_DENOISE && request == first &&
+                second == 0)
+                second = task.request(quick, LX_CHANGE_COLOUR);
+        },
+        Qt::DirectConnection);
+    first = task.request(slow, LX_CHANGE_TONE);
+    QVERIFY(task.waitForIdle(60000));
+    QVERIFY(second != 0);
+    QMutexLocker guard(&results.lock);
+    QVERIFY(!results.requests[LxAdjustingTask::Full].contains(first));
+    QCOMPARE(results.requests[LxAdjustingTask::Full].last(), quint64(second));
+    QCOMPARE(maxDifference(results.images[LxAdjustingTask::Full].last(),
+                           runOnce(image, quick, LX_CHANGE_TONE)),
+             0);
+}
+
+void TstController::destroyingStopsRunningWork() {
+    const QImage image = photoLike(320, 240);
+    auto task = std::make_unique<LxAdjustingTask>(image);
+    task->setPreviewLongEdge(160);
+    std::atomic<int> emitted{0};
+    connect(
+        task.get(), &LxAdjustingTask::resultReady, this,
+        [&](const QImage& result, int stage) {
+            QCOMPARE(result.size(),
+                     stage == LxAdjustingTask::Full ? image.size() : QSize(160, 120));
             ++emitted;
         },
         Qt::DirectConnection);
-    controller->setCVEngineParam(LxEffect::effect(SuperBlackWhite).cvParam, LX_CHANGE_TONE);
-    controller->startAdjusting();
-    controller->startAdjusting(); // queued behind the first: dropped
+    task->request(LxEffect::effect(SuperBlackWhite), LX_CHANGE_TONE);
+    task->request(LxEffect::effect(SuperNature), LX_CHANGE_TONE);
     QTest::qWait(20);
-    controller.reset(); // must wait for the running task before freeing the buffers
-    QVERIFY(emitted <= 1);
+    task.reset(); // must stop and join before the buffers go
+    QVERIFY(emitted <= 2);
 }
 
 // A clean photo with seeded sensor-like noise added: the denoised result has

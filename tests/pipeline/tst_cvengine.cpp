@@ -68,6 +68,7 @@ private slots:
     void lccMatchesItsFormula();
     void grainStaysInBoundAndVaries_data();
     void grainStaysInBoundAndVaries();
+    void previewGrainIsFootprintMean();
     void everySwitchWritesIntoCallerMemory_data();
     void everySwitchWritesIntoCallerMemory();
     void operatorsMayWorkInPlace();
@@ -317,12 +318,32 @@ void TstCVEngine::grainStaysInBoundAndVaries() {
     cv::minMaxLoc(first.mat.reshape(1), &lo, &hi);
     QCOMPARE(int(lo), low);
     QCOMPARE(int(hi), high);
-    QVERIFY(!same(first.mat, second.mat)); // a fresh random stream each time
+    QVERIFY(same(first.mat,
+                 second.mat)); // drawn from a fixed seed: the same records give the same pixels
     std::set<int> values(first.mat.begin<uchar>(), first.mat.end<uchar>());
     QVERIFY(int(values.size()) >= high - low - 2);
 
     LxCVEngine::grainy(image, first.mat, 0);
     QVERIFY(same(first.mat, image));
+}
+
+// A preview's grain is the photo's grain averaged over each preview pixel's
+// footprint, so the preview looks like the full result made small.
+void TstCVEngine::previewGrainIsFootprintMean() {
+    const cv::Mat photo(64, 48, CV_8UC3, cv::Scalar::all(128));
+    const cv::Mat preview(32, 24, CV_8UC3, cv::Scalar::all(128));
+    cv::Mat full, small;
+    LxCVEngine::grainy(photo, full, 25);
+    LxCVEngine::grainy(preview, small, 25, 0.5);
+    for (int y = 0; y < small.rows; ++y)
+        for (int x = 0; x < small.cols; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += full.at<cv::Vec3b>(2 * y + dy, 2 * x + dx)[c] - 128;
+                QCOMPARE(int(small.at<cv::Vec3b>(y, x)[c]) - 128, int(std::lround(sum / 4.0)));
+            }
 }
 
 void TstCVEngine::everySwitchWritesIntoCallerMemory_data() {
@@ -381,7 +402,8 @@ void TstCVEngine::everySwitchWritesIntoCallerMemory() {
         exact = false;
         break;
     default:
-        return; // grain is random
+        LxCVEngine::grainy(image, expected, 25);
+        break;
     }
     if (exact)
         QVERIFY(same(out.mat, expected));

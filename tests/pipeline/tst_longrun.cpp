@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "LxAdjustingTask.h"
 #include "LxEngineController.h"
 #include "randomrecords.h"
 
@@ -42,16 +43,19 @@ void TstLongRun::randomEdits() {
         QVERIFY2(!result.isNull(), qPrintable(QStringLiteral("run %1").arg(i)));
         QCOMPARE(result.size(), size);
     }
-    // The adjusting task too, whose results cross threads by signal.
-    QSignalSpy finished(controller.get(), &LxEngineController::algorithmFinished);
-    for (int i = 0; i < 5; ++i) {
-        const RandomEdit edit = randomEdit(random);
-        controller->setLomoEngineParam(edit.lomo);
-        controller->startAdjusting();
-    }
-    QVERIFY(controller->waitForAdjusting(60000));
-    QVERIFY(finished.count() >= 1);
     controller.reset();
+    // The adjusting task too, with a preview, whose results cross threads by
+    // signal and whose runs are superseded half way.
+    LxAdjustingTask task(photo);
+    task.setPreviewLongEdge(qMax(size.width(), size.height()) / 2);
+    QSignalSpy finished(&task, &LxAdjustingTask::resultReady);
+    for (int i = 0; i < runs; ++i) {
+        const RandomEdit edit = randomEdit(random);
+        task.request(LxEffect{edit.lomo, edit.cv, edit.denoise}, edit.changeKind);
+        if (i % 7 == 0) QVERIFY(task.waitForIdle(60000));
+    }
+    QVERIFY(task.waitForIdle(60000));
+    QVERIFY(finished.count() >= 1);
 }
 
 QTEST_GUILESS_MAIN(TstLongRun)

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
-#include <random>
 #include <vector>
 #include <new>
 #include <opencv2/imgproc.hpp>
@@ -92,16 +91,26 @@ void applyLut(const cv::Mat& src, cv::Mat& dst, const uchar lut[256]) {
     CV_Assert(dst.data == before);
 }
 
-// 32-bit uniform generator (splitmix64 output folded to 32 bits).
-struct GrainRandom {
-    uint64_t state;
-    uint32_t next() {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return uint32_t((z ^ (z >> 31)) >> 32);
-    }
-};
+// The grain of photo byte column x (pixel column times 3 plus channel) in
+// row y: a splitmix64 hash of the position, so any pixel's grain is known
+// without drawing everything before it.
+constexpr uint64_t kGrainSeed = 0x76656C6D6F7261ull;
+
+int grainAt(uint64_t y, uint64_t x, uint32_t span, int g) {
+    uint64_t z = kGrainSeed + ((y << 32) | x) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    const uint32_t r = uint32_t((z ^ (z >> 31)) >> 32);
+    // r * span / 2^32: uniform in 0 .. span - 1 like r mod span, without a division.
+    return int((uint64_t(r) * span) >> 32) - g;
+}
+
+// Photo pixels [first, end) that pixel i of an image at the given scale
+// stands for; at least one.
+void footprint(int i, double perPixel, int& first, int& end) {
+    first = int(i * perPixel);
+    end = std::max(first + 1, int((i + 1) * perPixel));
+}
 
 uchar clampByte(int v) {
     return uchar(v < 0 ? 0 : (v > 255 ? 255 : v));
@@ -182,14 +191,24 @@ void curveRows(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int y0, in
     }
 }
 
-void applyCurves(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int count) {
+// Rows between two polls of the stop flag: a few milliseconds of work.
+constexpr int kRowsPerPoll = 32;
+
+// False when the stop flag ended it early.
+bool applyCurves(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int count,
+                 const LxStopFlag* stop = nullptr) {
     matchGeometry(src, dst);
     cv::parallel_for_(cv::Range(0, src.rows), [&](const cv::Range& range) {
-        if (count > 1)
-            curveRows<2>(src, dst, curves, range.start, range.end);
-        else
-            curveRows<1>(src, dst, curves, range.start, range.end);
+        for (int y = range.start; y < range.end; y += kRowsPerPoll) {
+            if (lxStopRequested(stop)) return;
+            const int end = std::min(range.end, y + kRowsPerPoll);
+            if (count > 1)
+                curveRows<2>(src, dst, curves, y, end);
+            else
+                curveRows<1>(src, dst, curves, y, end);
+        }
     });
+    return !lxStopRequested(stop);
 }
 
 } // namespace
@@ -241,9 +260,10 @@ bool LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* s
     // step pays for a copy of the photo first.
     const cv::Mat* in = &src;
     if (params.colorCorrection) {
-        LCC(*in, dst, &scratch);
+        LCC(*in, dst, &scratch, detailScale);
         in = &dst;
     }
+    if (lxStopRequested(stop)) return false;
     if (params.contrastEnhance) {
         if (in == &src && src.data == sourceImage.data)
             claheOfSource(dst);
@@ -251,17 +271,19 @@ bool LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* s
             clahe(*in, dst, params.clipLimit, cv::Size(8, 8), &scratch);
         in = &dst;
     }
+    if (lxStopRequested(stop)) return false;
     if (params.colorEnhance) {
         equalizer(*in, dst);
         in = &dst;
     }
+    if (lxStopRequested(stop)) return false;
     if (params.colorEqualize) {
         colorEqualization(*in, dst);
         in = &dst;
     }
-    if (!runLooks(in, dst, stop)) return false;
+    if (lxStopRequested(stop) || !runLooks(in, dst, stop) || lxStopRequested(stop)) return false;
     if (params.grain) {
-        grainy(*in, dst, 25);
+        grainy(*in, dst, 25, detailScale);
         in = &dst;
     }
     if (in == &src && src.data != dst.data) copyInto(src, dst);
@@ -312,7 +334,7 @@ void LxCVEngine::referenceLooks(const cv::Mat*& in, cv::Mat& dst) const {
     }
 }
 
-void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {
+bool LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop) {
     CV_Assert(src.type() == CV_8UC3);
     // Shadow applies to the result of highlight, pixel by pixel.
     Curve curves[2];
@@ -321,14 +343,15 @@ void LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst) {
     if (curves[count].prepare(params.shadow, shadowSteps, src.size())) ++count;
     if (count == 0) {
         if (src.data != dst.data) copyInto(src, dst);
-        return;
+        return true;
     }
     uchar* const before = dst.data;
-    applyCurves(src, dst, curves, count);
+    const bool done = applyCurves(src, dst, curves, count, stop);
     CV_Assert(before == nullptr || dst.data == before);
+    return done;
 }
 
-void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch) {
+void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch, double scale) {
     CV_Assert(src.type() == CV_8UC3);
     LxCVScratch local;
     cv::Mat& mask = (scratch ? *scratch : local).mask;
@@ -343,7 +366,10 @@ void LxCVEngine::LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch) {
                 m[x] = uchar(255 - (p[0] + 2 * p[1]) / 3);
         }
     });
-    cv::GaussianBlur(mask, mask, cv::Size(41, 41), 4.0, 0);
+    // 41 x 41, sigma 4 on the photo; a preview blurs over the same share of the scene.
+    if (!(scale > 0.0 && scale < 1.0)) scale = 1.0;
+    const int side = 2 * int(20.0 * scale + 0.5) + 1;
+    cv::GaussianBlur(mask, mask, cv::Size(side, side), 4.0 * scale, 0);
     // out = (v / 255)^e * 255 with e = 2^((128 - M) / 128): one table row per mask value.
     std::vector<uchar> table(256 * 256);
     for (int m = 0; m < 256; ++m) {
@@ -425,21 +451,37 @@ void LxCVEngine::colorEqualization(const cv::Mat& src, cv::Mat& dst) {
     applyLut(src, dst, lut);
 }
 
-void LxCVEngine::grainy(const cv::Mat& src, cv::Mat& dst, int amount) {
+void LxCVEngine::grainy(const cv::Mat& src, cv::Mat& dst, int amount, double scale) {
     CV_Assert(src.depth() == CV_8U);
     const int g = std::clamp(amount, 0, 50);
     if (src.data != dst.data) copyInto(src, dst);
     if (g == 0) return;
-    const uint64_t seed = (uint64_t(std::random_device{}()) << 32) | std::random_device{}();
-    const int rowBytes = dst.cols * dst.channels();
+    const int channels = dst.channels();
     const uint32_t span = uint32_t(2 * g);
+    const double perPixel = scale > 0.0 && scale < 1.0 ? 1.0 / scale : 1.0;
     cv::parallel_for_(cv::Range(0, dst.rows), [&](const cv::Range& range) {
-        GrainRandom random{seed ^ (uint64_t(range.start) * 0xD1B54A32D192ED03ull)};
         for (int y = range.start; y < range.end; ++y) {
             uchar* p = dst.ptr<uchar>(y);
-            for (int x = 0; x < rowBytes; ++x)
-                // r * span / 2^32: uniform in 0 .. span - 1 like r mod span, without a division.
-                p[x] = clampByte(p[x] + int((uint64_t(random.next()) * span) >> 32) - g);
+            if (perPixel == 1.0) {
+                for (int x = 0; x < dst.cols * channels; ++x)
+                    p[x] = clampByte(p[x] + grainAt(uint64_t(y), uint64_t(x), span, g));
+                continue;
+            }
+            int y0, y1;
+            footprint(y, perPixel, y0, y1);
+            for (int x = 0; x < dst.cols; ++x) {
+                int x0, x1;
+                footprint(x, perPixel, x0, x1);
+                const int count = (y1 - y0) * (x1 - x0);
+                for (int c = 0; c < channels; ++c) {
+                    int sum = 0;
+                    for (int fy = y0; fy < y1; ++fy)
+                        for (int fx = x0; fx < x1; ++fx)
+                            sum += grainAt(uint64_t(fy), uint64_t(fx * channels + c), span, g);
+                    const int mean = int(std::lround(double(sum) / count));
+                    p[x * channels + c] = clampByte(p[x * channels + c] + mean);
+                }
+            }
         }
     });
 }

@@ -3,6 +3,7 @@
 
 #include "LxBGRData.h"
 #include "LxCVParameters.h"
+#include "LxStopFlag.h"
 
 class LxStopFlag;
 
@@ -34,6 +35,12 @@ public:
     void calcMask();
     void setEngineParam(const LxCVParameters& param) { params = param; }
     const LxCVParameters& engineParam() const { return params; }
+    // Pixels of the engine's image per pixel of the photo: 1 for the photo
+    // itself, less for a preview. Spatial sizes shrink by it and the grain
+    // becomes the photo's grain averaged over each pixel's footprint, so a
+    // preview looks like the full result made small.
+    void setDetailScale(double scale) { detailScale = scale > 0.0 && scale < 1.0 ? scale : 1.0; }
+    double detailScaleFactor() const { return detailScale; }
 
     // Who makes detail enhancement, the edge-preserving filter and the
     // coloured denoising: our multi-threaded filters (velmora_filters), or
@@ -45,23 +52,30 @@ public:
     // Copies src into dst, then runs each switched-on tone step on dst in the
     // order LCC, CLAHE, equaliser, colour equalisation, detail enhancement,
     // edge-preserving filter, coloured denoising, grain. dst must have src's
-    // size and type; src may be dst. The three heavy looks poll stop; false
-    // when it ended the run early, with dst holding a partial result. Throws
-    // std::bad_alloc when a look cannot get its working memory.
+    // size and type; src may be dst. A raised stop flag ends the run between
+    // two steps, and inside the three heavy looks every few rows; false then,
+    // with dst half done. Throws std::bad_alloc when a look cannot get its
+    // working memory.
     bool runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop = nullptr);
     // Copies src into dst and applies the highlight, then the shadow curve;
-    // an exact copy when both amounts are 0. Sizes as for runEngine.
-    void runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst);
+    // an exact copy when both amounts are 0. Sizes as for runEngine. Polls
+    // the stop flag every few rows; false when it stopped early.
+    bool runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop = nullptr);
 
     // The operators; src and dst may be the same matrix. LCC and clahe keep
-    // their planes in scratch when one is given.
-    static void LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch = nullptr);
+    // their planes in scratch when one is given; LCC's neighbourhood shrinks
+    // with the detail scale.
+    static void LCC(const cv::Mat& src, cv::Mat& dst, LxCVScratch* scratch = nullptr,
+                    double scale = 1.0);
     static void clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::Size tileGridSize,
                       LxCVScratch* scratch = nullptr);
     static void equalizer(const cv::Mat& src, cv::Mat& dst);
     static void colorEqualization(const cv::Mat& src, cv::Mat& dst);
-    // Adds uniform noise in -g .. g-1 per channel, g = amount clamped to 0..50.
-    static void grainy(const cv::Mat& src, cv::Mat& dst, int amount);
+    // Adds uniform noise in -g .. g-1 per channel, g = amount clamped to 0..50,
+    // drawn from a fixed seed by position, so the same image always gets the
+    // same grain. At a detail scale below 1 each pixel gets the rounded mean
+    // of the photo's grain over the photo pixels it stands for.
+    static void grainy(const cv::Mat& src, cv::Mat& dst, int amount, double scale = 1.0);
     // amount -100..100 (clamped); need calcMask() for a source of src's size.
     void highlight(const cv::Mat& src, cv::Mat& dst, int amount) const;
     void shadow(const cv::Mat& src, cv::Mat& dst, int amount) const;
@@ -96,6 +110,7 @@ private:
 
     LxCVParameters params;
     Looks looks = Looks::Own;
+    double detailScale = 1.0;
     LxCVScratch scratch;
     cv::Mat sourceLab;       // Lab of sourceImage; its L channel is overwritten per run
     cv::Mat sourceLightness; // L of sourceImage

@@ -1,6 +1,8 @@
 #include "LxEngineController.h"
 
 #include <QMutexLocker>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -17,15 +19,6 @@ namespace {
 
 cv::Mat wrap(LxBGRData& image) {
     return cv::Mat(image.height, image.width, CV_8UC3, image.data, image.pitch);
-}
-
-// The pending change after another one: the whole tone stage outranks
-// highlights/shadows, which outrank colour-only changes.
-int mergeChangeKinds(int pending, int incoming) {
-    if (pending == LX_CHANGE_TONE || incoming == LX_CHANGE_TONE) return LX_CHANGE_TONE;
-    if (pending == LX_CHANGE_HIGHLIGHT_SHADOW || incoming == LX_CHANGE_HIGHLIGHT_SHADOW)
-        return LX_CHANGE_HIGHLIGHT_SHADOW;
-    return incoming;
 }
 
 void freePlanes(LxOffscreen& off) {
@@ -109,15 +102,11 @@ void copyParallel(const LxBGRData& from, LxBGRData& to) {
 } // namespace
 
 LxEngineController::LxEngineController(const QImage& image, QObject* parent) : QObject(parent) {
-    // Runs are serialised by the lock anyway; one thread keeps them in order.
-    adjustingPool.setMaxThreadCount(1);
     convertData(image);
     createEngines(image);
 }
 
 LxEngineController::~LxEngineController() {
-    adjustingPool.clear();
-    adjustingPool.waitForDone();
     releaseEngine();
     releaseInternalData();
 }
@@ -170,6 +159,7 @@ void LxEngineController::createEngines(const QImage& image) {
     lomoEngine = std::make_unique<LxLomoEngine>(image.width(), image.height());
     denoiseEngine = std::make_unique<LxDenoiseEngine>();
     cvEngine = std::make_unique<LxCVEngine>();
+    cvEngine->setDetailScale(detailScale);
     try {
         cvEngine->setImage(source.get());
     } catch (const cv::Exception&) {
@@ -194,14 +184,31 @@ void LxEngineController::setDenoiseEngineParam(const LxDenoiseParameters& param)
 void LxEngineController::setCVEngineParam(const LxCVParameters& param, int kind) {
     QMutexLocker guard(&lock);
     cvParam = param;
-    changeKind = mergeChangeKinds(changeKind, kind);
+    changeKind = lxMergeChangeKinds(changeKind, kind);
 }
 
-QImage LxEngineController::runEngine() {
+void LxEngineController::setDetailScale(double scale) {
+    QMutexLocker guard(&lock);
+    detailScale = scale > 0.0 && scale < 1.0 ? scale : 1.0;
+    if (cvEngine) cvEngine->setDetailScale(detailScale);
+}
+
+LxLomoEngineParam LxEngineController::scaledLomoParam() const {
+    LxLomoEngineParam p = lomoParam;
+    if (detailScale >= 1.0) return p;
+    // The lens blur's radius is 0.07 pixels per unit of blur, and the
+    // sharpening's 5 x 5 neighbourhood adds detail the photo's own
+    // reduction would average away: both shrink with the pixels.
+    p.blur = int(std::lround(p.blur * detailScale));
+    p.sharpness = int(std::lround(p.sharpness * detailScale));
+    return p;
+}
+
+QImage LxEngineController::runEngine(const LxStopFlag* stop, const LxRunProgress& progress) {
     QMutexLocker guard(&lock);
     if (!source || !toneResult || !working || !lomoEngine || !denoiseEngine || !cvEngine)
         return QImage();
-    if (!runToneStage()) return QImage();
+    if (!runToneStage(stop, progress)) return QImage();
 
     // The chain's output buffer becomes the result image, so no extra copy
     // is made; the cached buffers are never touched by the later stages.
@@ -209,21 +216,28 @@ QImage LxEngineController::runEngine() {
     if (result.isNull()) return QImage();
     LxBGRData out(result.bits(), working->width, working->height, working->pitch);
     copyParallel(*working, out);
-    runDenoiseStage(out);
-    lomoEngine->setEngineParam(lomoParam);
-    lomoEngine->runLomo(out.data, out.width, out.height, out.pitch);
+    if (!runDenoiseStage(out, stop, progress)) return QImage();
+    if (progress) progress(LX_STEP_COLOUR, 90);
+    lomoEngine->setEngineParam(scaledLomoParam());
+    lomoEngine->runLomo(out.data, out.width, out.height, out.pitch, stop);
+    if (lxStopRequested(stop)) return QImage();
+    if (progress) progress(LX_STEP_COLOUR, 100);
     return result;
 }
 
-bool LxEngineController::runToneStage() {
+bool LxEngineController::runToneStage(const LxStopFlag* stop, const LxRunProgress& progress) {
     const int kind = changeKind;
     if (kind != LX_CHANGE_TONE && kind != LX_CHANGE_HIGHLIGHT_SHADOW) return true;
     try {
         cvEngine->setEngineParam(cvParam);
         cv::Mat tone = wrap(*toneResult);
-        if (kind == LX_CHANGE_TONE) cvEngine->runEngine(wrap(*source), tone);
+        if (kind == LX_CHANGE_TONE) {
+            if (progress) progress(LX_STEP_TONE, 0);
+            if (!cvEngine->runEngine(wrap(*source), tone, stop)) return false;
+        }
+        if (progress) progress(LX_STEP_HIGHLIGHT_SHADOW, 40);
         cv::Mat adjusted = wrap(*working);
-        cvEngine->runHightlightAndShadow(tone, adjusted);
+        if (!cvEngine->runHightlightAndShadow(tone, adjusted, stop)) return false;
     } catch (const cv::Exception&) {
         // Out of memory inside OpenCV; the change stays pending for the next run.
         return false;
@@ -231,36 +245,38 @@ bool LxEngineController::runToneStage() {
         return false;
     }
     changeKind = 0;
+    // The denoiser's input changed: its noise is measured again, so the
+    // result never depends on which records came before.
+    denoiseEngine->forgetNoiseEstimate();
     return true;
 }
 
-void LxEngineController::runDenoiseStage(LxBGRData& out) {
+bool LxEngineController::runDenoiseStage(LxBGRData& out, const LxStopFlag* stop,
+                                         const LxRunProgress& progress) {
     // Both levels at 0 filter nothing, and the 4:2:2 round trip alone would
     // blur colour edges, so the image passes untouched.
-    if (denoiseParam.luminanceLevel == 0 && denoiseParam.chrominanceLevel == 0) return;
-    if (!yuvIn.planes[0] || !LxMath::BGR2YUYV(out, &yuvIn)) return;
+    if (denoiseParam.luminanceLevel == 0 && denoiseParam.chrominanceLevel == 0) return true;
+    if (lxStopRequested(stop)) return false;
+    if (progress) progress(LX_STEP_DENOISE, 50);
+    if (!yuvIn.planes[0] || !LxMath::BGR2YUYV(out, &yuvIn)) return true;
     if (!yuvOut.planes[0]) {
         yuvOut.pixelFormat = yuvIn.pixelFormat;
         yuvOut.width = yuvIn.width;
         yuvOut.height = yuvIn.height;
         LxMath::allocOffscreen(&yuvOut);
-        if (!yuvOut.planes[0]) return;
+        if (!yuvOut.planes[0]) return true;
     }
     denoiseEngine->setDenoiseLuminLevel(denoiseParam.luminanceLevel);
     denoiseEngine->setDenoiseColorLevel(denoiseParam.chrominanceLevel);
-    if (denoiseEngine->denoise(&yuvIn, &yuvOut) == 0) LxMath::YUYV2BGR(&yuvOut, out);
-}
-
-void LxEngineController::startAdjusting() {
-    adjustingPool.clear();
-    adjustingPool.start([this] {
-        const QImage image = runEngine();
-        emit algorithmFinished(image);
-    });
-}
-
-bool LxEngineController::waitForAdjusting(int msecs) {
-    return adjustingPool.waitForDone(msecs);
+    std::function<void(int)> report;
+    if (progress)
+        report = [&progress](int percent) {
+            progress(LX_STEP_DENOISE, 50 + std::clamp(percent, 0, 100) * 2 / 5);
+        };
+    const int rc = denoiseEngine->denoise(&yuvIn, &yuvOut, stop, report);
+    if (lxStopRequested(stop)) return false;
+    if (rc == 0) LxMath::YUYV2BGR(&yuvOut, out);
+    return true;
 }
 
 void LxEngineController::releaseInternalData() {

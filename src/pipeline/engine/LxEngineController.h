@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRecursiveMutex>
-#include <QThreadPool>
+#include <functional>
 #include <memory>
 
 #include "LxBGRData.h"
@@ -10,11 +10,23 @@
 #include "LxDenoiseParameters.h"
 #include "LxLomoEngineParam.h"
 #include "LxOffscreen.h"
+#include "LxStopFlag.h"
 
 class LxCVEngine;
 class LxDenoiseEngine;
 class LxLomoEngine;
 class LxResultBlocks;
+
+// The chain's steps, in order, as a run reports them.
+enum LxAdjustingStep : int {
+    LX_STEP_TONE = 0,
+    LX_STEP_HIGHLIGHT_SHADOW = 1,
+    LX_STEP_DENOISE = 2,
+    LX_STEP_COLOUR = 3,
+};
+// Hears which step a run is in and how far the run as a whole is, 0..100.
+// Called on the running thread.
+using LxRunProgress = std::function<void(LxAdjustingStep step, int percent)>;
 
 // Produces every edited image of one loaded photo: keeps the photo in B-G-R
 // buffers, owns the tone, colour and denoise engines, takes the three
@@ -32,37 +44,32 @@ public:
     // working buffers and creates the engines. A null image, or one too large
     // for memory, gives a controller whose runs return a null image.
     explicit LxEngineController(const QImage& image, QObject* parent = nullptr);
-    // Drops queued adjusting tasks and waits for a running one first.
     ~LxEngineController() override;
 
     void setLomoEngineParam(const LxLomoEngineParam& param);
     void setDenoiseEngineParam(const LxDenoiseParameters& param);
     // changeKind: LX_CHANGE_TONE, LX_CHANGE_HIGHLIGHT_SHADOW or anything else
-    // for "tone untouched". Kinds set since the last run add up, so a later
-    // colour-only change never hides a tone change that has not run yet.
+    // for "tone untouched". Kinds set since the last finished run add up
+    // (lxMergeChangeKinds), so a later colour-only change never hides a tone
+    // change that has not run yet, nor one a stopped run left half done.
     void setCVEngineParam(const LxCVParameters& param, int changeKind);
+    // Pixels of this controller's image per pixel of the photo it stands
+    // for: 1 (the default) for the photo, less for a preview. Sizes in the
+    // records that are counted in pixels (blurs, radii, windows, the grain's
+    // footprint) shrink by it, so a preview looks like the full result made
+    // small.
+    void setDetailScale(double scale);
 
     // Runs the chain with the records last set. Returns a Format_BGR888 image
     // of the source's size that owns its pixels; null when the controller has
-    // no image or memory runs out.
-    QImage runEngine();
-
-    // The adjusting task: runEngine() on the controller's own worker thread,
-    // the result sent by algorithmFinished(). Queued tasks that have not
-    // started yet are dropped first, so during a slider drag the latest
-    // request wins and runs after the one in progress.
-    void startAdjusting();
-    // Waits until no adjusting task is queued or running; false on timeout.
-    bool waitForAdjusting(int msecs = -1);
+    // no image or memory runs out, or when stop was raised before the end (a
+    // stopped run leaves its change pending, so the next run redoes it).
+    QImage runEngine(const LxStopFlag* stop = nullptr, const LxRunProgress& progress = {});
 
     // Free the buffers, respectively delete the engines; later runs return a
     // null image. The destructor calls both.
     void releaseInternalData();
     void releaseEngine();
-
-signals:
-    // Emitted from the worker thread; connect queued to reach the GUI thread.
-    void algorithmFinished(QImage image);
 
 protected:
     void convertData(const QImage& image);
@@ -75,6 +82,7 @@ protected:
     std::unique_ptr<LxCVEngine> cvEngine;
     LxCVParameters cvParam;
     int changeKind = 0;
+    double detailScale = 1.0;
 
     std::unique_ptr<LxBGRData> source;     // the photo; the tone engine wraps it
     std::unique_ptr<LxBGRData> toneResult; // tone stage output, before highlights/shadows
@@ -85,13 +93,13 @@ protected:
     QRecursiveMutex lock;
 
 private:
-    bool runToneStage();
-    void runDenoiseStage(LxBGRData& out);
+    bool runToneStage(const LxStopFlag* stop, const LxRunProgress& progress);
+    bool runDenoiseStage(LxBGRData& out, const LxStopFlag* stop, const LxRunProgress& progress);
+    LxLomoEngineParam scaledLomoParam() const;
 
     QImage newResultImage();
 
     std::shared_ptr<LxResultBlocks> resultBlocks;
-    QThreadPool adjustingPool;
 };
 
 // The controller the editing workspace instantiates.

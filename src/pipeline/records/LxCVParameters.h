@@ -9,6 +9,17 @@ enum LxChangeKind : int32_t {
     LX_CHANGE_HIGHLIGHT_SHADOW = 8, // only highlight or shadow moved
 };
 
+// The change still to run after another one: the whole tone stage outranks
+// highlights/shadows, which outrank colour-only changes; 0 means nothing is
+// pending. Kinds add up until a run takes them, so a later colour-only change
+// never hides a tone change that has not run yet.
+constexpr int lxMergeChangeKinds(int pending, int incoming) {
+    if (pending == LX_CHANGE_TONE || incoming == LX_CHANGE_TONE) return LX_CHANGE_TONE;
+    if (pending == LX_CHANGE_HIGHLIGHT_SHADOW || incoming == LX_CHANGE_HIGHLIGHT_SHADOW)
+        return LX_CHANGE_HIGHLIGHT_SHADOW;
+    return incoming != 0 ? incoming : pending;
+}
+
 // Settings of the OpenCV tone engine. A plain value type, copied whole.
 struct LxCVParameters {
     int32_t highlight = 0;        // -100..100, highlight curve strength

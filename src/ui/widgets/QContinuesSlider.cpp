@@ -3,33 +3,47 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 
-bool sliderHandleHit(const QSlider* slider, const QPoint& pos) {
-    QStyleOptionSlider opt;
-    opt.initFrom(slider);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = slider->orientation();
-    opt.minimum = slider->minimum();
-    opt.maximum = slider->maximum();
-    opt.sliderPosition = slider->sliderPosition();
-    opt.sliderValue = slider->value();
-    opt.upsideDown = slider->invertedAppearance();
-    const QRect handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
-    return handle.contains(pos);
+QRect SliderKnobDrag::knobRect(const QSlider* slider, const QStyleOptionSlider& option) {
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
 }
 
-int sliderValueAt(const QSlider* slider, int x) {
-    const int w = qMax(1, slider->width());
-    // A right-to-left slider runs from its right end.
-    if (slider->isRightToLeft() != slider->invertedAppearance()) x = w - x;
-    const double v =
-        double(x) / w * (double(slider->maximum()) - slider->minimum()) + slider->minimum();
-    return qBound(slider->minimum(), int(v), slider->maximum());
+int SliderKnobDrag::valueAt(const QSlider* slider, const QStyleOptionSlider& option, int x) {
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderGroove, slider);
+    const QRect knob = knobRect(slider, option);
+    // The knob's left edge travels from the groove's left end to its right
+    // end less the knob's width, as the style places it for each value.
+    const int span = groove.width() - knob.width();
+    const int left = x - knob.width() / 2 - groove.x();
+    return QStyle::sliderValueFromPosition(option.minimum, option.maximum, qBound(0, left, span),
+                                           qMax(1, span), option.upsideDown);
+}
+
+int SliderKnobDrag::press(const QSlider* slider, const QStyleOptionSlider& option,
+                          const QPoint& pos) {
+    const QRect knob = knobRect(slider, option);
+    m_active = true;
+    m_pressValue = slider->value();
+    if (knob.contains(pos)) {
+        m_offset = pos.x() - knob.center().x();
+        return m_pressValue;
+    }
+    m_offset = 0;
+    m_pressValue = valueAt(slider, option, pos.x());
+    return m_pressValue;
+}
+
+int SliderKnobDrag::follow(const QSlider* slider, const QStyleOptionSlider& option,
+                           const QPoint& pos) const {
+    return valueAt(slider, option, pos.x() - m_offset);
 }
 
 QContinuesSlider::QContinuesSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setTracking(true);
+    setSingleStep(1);
+    setPageStep(10);
     connect(this, &QSlider::sliderMoved, this, &QContinuesSlider::valueChanging);
 }
 
@@ -40,27 +54,48 @@ void QContinuesSlider::setValue(int v, bool silent) {
     if (!silent) emit valueChanged(value());
 }
 
+QRect QContinuesSlider::knobRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return SliderKnobDrag::knobRect(this, option);
+}
+
 void QContinuesSlider::mousePressEvent(QMouseEvent* event) {
-    m_jumped = false;
-    if (event->button() != Qt::LeftButton || sliderHandleHit(this, event->position().toPoint())) {
-        m_pressed = event->button() == Qt::LeftButton;
+    if (event->button() != Qt::LeftButton) {
         QSlider::mousePressEvent(event);
         return;
     }
-    m_pressed = true;
-    m_jumped = true;
-    setValue(sliderValueAt(this, event->position().toPoint().x()), false);
+    if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const int target = m_drag.press(this, option, event->position().toPoint());
+    if (target != value()) QSlider::setValue(target); // the jump: one report
+    setSliderDown(true);
+    event->accept();
+}
+
+void QContinuesSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_drag.active()) {
+        QSlider::mouseMoveEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    setSliderPosition(m_drag.follow(this, option, event->position().toPoint()));
     event->accept();
 }
 
 void QContinuesSlider::mouseReleaseEvent(QMouseEvent* event) {
-    const bool dragged = m_pressed && !m_jumped;
-    m_pressed = false;
-    m_jumped = false;
-    QSlider::mouseReleaseEvent(event);
-    // The drag's last step may have been throttled away downstream; the
-    // release is the one report that is always acted on.
-    if (dragged) emit valueChanged(value());
+    if (!m_drag.active()) {
+        QSlider::mouseReleaseEvent(event);
+        return;
+    }
+    m_drag.release();
+    setSliderDown(false);
+    event->accept();
+    // The drag's steps may have been superseded downstream; the release is
+    // the one report of a drag that is always acted on.
+    if (value() != m_drag.pressValue()) emit valueChanged(value());
 }
 
 void QContinuesSlider::wheelEvent(QWheelEvent* event) {

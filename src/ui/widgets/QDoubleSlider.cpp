@@ -1,8 +1,7 @@
 #include "QDoubleSlider.h"
 
-#include "QContinuesSlider.h"
-
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace {
 int toPosition(double v) {
@@ -39,28 +38,37 @@ void QDoubleSlider::setMaximum(double maximum) {
 }
 
 void QDoubleSlider::mousePressEvent(QMouseEvent* event) {
-    m_jumped = false;
-    if (event->button() != Qt::LeftButton || sliderHandleHit(this, event->position().toPoint())) {
-        m_pressed = event->button() == Qt::LeftButton;
+    if (event->button() != Qt::LeftButton) {
         QSlider::mousePressEvent(event);
         return;
     }
-    m_pressed = true;
-    m_jumped = true;
-    const int position = sliderValueAt(this, event->position().toPoint().x());
-    const bool wasBlocked = blockSignals(true);
-    QSlider::setValue(position);
-    blockSignals(wasBlocked);
-    emit valueChanged(value());
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const int target = m_drag.press(this, option, event->position().toPoint());
+    if (target != QSlider::value()) QSlider::setValue(target);
+    setSliderDown(true);
+    event->accept();
+}
+
+void QDoubleSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_drag.active()) {
+        QSlider::mouseMoveEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    setSliderPosition(m_drag.follow(this, option, event->position().toPoint()));
     event->accept();
 }
 
 void QDoubleSlider::mouseReleaseEvent(QMouseEvent* event) {
-    const bool dragged = m_pressed && !m_jumped;
-    m_pressed = false;
-    m_jumped = false;
-    QSlider::mouseReleaseEvent(event);
-    if (dragged) emit valueChanged(value());
+    if (!m_drag.active()) {
+        QSlider::mouseReleaseEvent(event);
+        return;
+    }
+    m_drag.release();
+    setSliderDown(false);
+    event->accept();
 }
 
 void QDoubleSlider::wheelEvent(QWheelEvent* event) {

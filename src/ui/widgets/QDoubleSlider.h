@@ -1,7 +1,10 @@
 #pragma once
 #include <QSlider>
 
-// Slider over a double range at 1/10000 resolution (the zoom slider).
+#include "QContinuesSlider.h"
+
+// Slider over a double range at 1/10000 resolution (the zoom slider). A
+// press anywhere starts a drag, as on the adjustment sliders.
 class QDoubleSlider : public QSlider {
     Q_OBJECT
 public:
@@ -25,10 +28,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool m_pressed = false;
-    bool m_jumped = false;
+    SliderKnobDrag m_drag;
 };

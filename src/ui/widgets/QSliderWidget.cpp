@@ -32,8 +32,6 @@ QSliderWidget::QSliderWidget(QWidget* parent) : QWidget(parent) {
     layout->addLayout(row);
     valueSlider = new QContinuesSlider(this);
     valueSlider->setObjectName(QStringLiteral("valueSlider"));
-    valueSlider->setSingleStep(0);
-    valueSlider->setPageStep(0);
     layout->addWidget(valueSlider);
     setMinMaxValue(0, 100);
 

@@ -175,8 +175,9 @@ void BAImageViewerWidget::updateSyncMove() {
     m_syncMove = canSyncMove();
 }
 
-void BAImageViewerWidget::updateAfterImage(const QPixmap& pixmap, bool resetView) {
-    resetView ? m_after->displayImage(pixmap) : m_after->updateDisplayImage(pixmap);
+void BAImageViewerWidget::updateAfterImage(const QPixmap& pixmap, bool resetView,
+                                           QSize sourceSize) {
+    resetView ? m_after->displayImage(pixmap) : m_after->updateDisplayImage(pixmap, sourceSize);
     updateSyncMove();
 }
 

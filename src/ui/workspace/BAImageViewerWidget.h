@@ -24,7 +24,8 @@ public:
     QPixmap beforeImage() const;
 
     void resetImages(const QPixmap& before, const QPixmap& after);
-    void updateAfterImage(const QPixmap& pixmap, bool resetView);
+    // sourceSize: the size of the image a smaller pixmap (a preview) stands for.
+    void updateAfterImage(const QPixmap& pixmap, bool resetView, QSize sourceSize = QSize());
     void updateBeforeImage(const QPixmap& pixmap, bool resetView);
     void setBA(bool on);
     bool isBA() const { return m_baMode; }

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 constexpr double kSceneSide = 200000.0;
@@ -101,13 +102,14 @@ double GraphicsImageViewer::currentScale() const {
 }
 
 QSize GraphicsImageViewer::sourceSize() const {
-    return m_pixmap.isNull() ? QSize() : m_pixmap.size();
+    return m_pixmap.isNull() ? QSize() : m_sourceSize;
 }
 
 QSize GraphicsImageViewer::scaledSize() const {
     if (m_pixmap.isNull()) return QSize(0, 0);
     const double s = currentScale() / m_dpr;
-    return QSize(int(std::lround(m_pixmap.width() * s)), int(std::lround(m_pixmap.height() * s)));
+    return QSize(int(std::lround(m_sourceSize.width() * s)),
+                 int(std::lround(m_sourceSize.height() * s)));
 }
 
 QRect GraphicsImageViewer::scaledRect() const {
@@ -124,14 +126,14 @@ bool GraphicsImageViewer::imageFits() const {
 }
 
 bool GraphicsImageViewer::fitsAtActualSize() const {
-    return m_pixmap.width() <= viewport()->width() * m_dpr &&
-           m_pixmap.height() <= viewport()->height() * m_dpr;
+    return m_sourceSize.width() <= viewport()->width() * m_dpr &&
+           m_sourceSize.height() <= viewport()->height() * m_dpr;
 }
 
 void GraphicsImageViewer::updateFitWindowScale() {
     if (m_pixmap.isNull()) return;
-    const float sx = float(viewport()->width() * m_dpr / m_pixmap.width());
-    const float sy = float(viewport()->height() * m_dpr / m_pixmap.height());
+    const float sx = float(viewport()->width() * m_dpr / m_sourceSize.width());
+    const float sy = float(viewport()->height() * m_dpr / m_sourceSize.height());
     m_fitWindowScale = std::min(sx, sy);
     if (m_expandImage) m_fitWindowScale = std::min(m_fitWindowScale, float(m_expandLimit));
 }
@@ -151,7 +153,7 @@ void GraphicsImageViewer::updateDrawingMode() {
 
 void GraphicsImageViewer::requestScaling() {
     if (m_pixmap.isNull() || currentScale() >= 1.0) return;
-    emit scalingRequested(m_pixmap.size() * currentScale(), m_filter);
+    emit scalingRequested(m_sourceSize * currentScale(), m_filter);
 }
 
 void GraphicsImageViewer::doZoom(float scale) {
@@ -208,12 +210,31 @@ QPoint GraphicsImageViewer::cursorOrCentre() const {
     return viewport()->rect().contains(cursor) ? cursor : viewport()->rect().center();
 }
 
+namespace {
+// The scales the zoom commands step through: the doublings from 25 % to
+// 400 % always among them, with a stop between each pair further out.
+constexpr double kZoomStops[] = {0.01,    0.02, 0.03,    0.05, 0.0625,  0.1, 0.125,
+                                 1.0 / 6, 0.25, 1.0 / 3, 0.5,  2.0 / 3, 1.0, 1.5,
+                                 2.0,     3.0,  4.0,     6.0,  8.0,     10.0};
+
+double nextZoomStop(double scale, bool in) {
+    if (in) {
+        for (double stop : kZoomStops)
+            if (stop > scale * 1.001) return stop;
+        return kZoomStops[std::size(kZoomStops) - 1];
+    }
+    for (auto it = std::rbegin(kZoomStops); it != std::rend(kZoomStops); ++it)
+        if (*it < scale / 1.001) return *it;
+    return kZoomStops[0];
+}
+} // namespace
+
 void GraphicsImageViewer::zoomIn() {
-    commandZoom(currentScale() * (1.0 + m_zoomStep), viewport()->rect().center());
+    commandZoom(nextZoomStop(currentScale(), true), viewport()->rect().center());
 }
 
 void GraphicsImageViewer::zoomOut() {
-    commandZoom(currentScale() * (1.0 - m_zoomStep), viewport()->rect().center());
+    commandZoom(nextZoomStop(currentScale(), false), viewport()->rect().center());
 }
 
 void GraphicsImageViewer::zoomInCursor() {
@@ -282,7 +303,7 @@ void GraphicsImageViewer::applyFitMode() {
         centerOn(m_item->sceneBoundingRect().center());
         break;
     case FIT_WIDTH: {
-        double s = viewport()->width() * m_dpr / m_pixmap.width();
+        double s = viewport()->width() * m_dpr / m_sourceSize.width();
         if (!m_expandImage && s > 1.0) s = 1.0;
         s = std::min(s, m_expandLimit);
         if (float(s) != float(currentScale())) doZoom(float(s));
@@ -324,6 +345,7 @@ void GraphicsImageViewer::reset() {
     m_item->setPixmap(QPixmap());
     m_item->setScale(1.0);
     m_pixmap = QPixmap();
+    m_sourceSize = QSize();
     centerOn(kSceneSide / 2, kSceneSide / 2);
 }
 
@@ -334,6 +356,7 @@ void GraphicsImageViewer::displayImage(const QPixmap& pixmap) {
         return;
     }
     m_pixmap = pixmap;
+    m_sourceSize = pixmap.size();
     m_pixmap.setDevicePixelRatio(m_dpr);
     m_item->setPixmap(m_pixmap);
     updateDrawingMode();
@@ -348,14 +371,17 @@ void GraphicsImageViewer::displayImage(const QPixmap& pixmap) {
     viewport()->update();
 }
 
-void GraphicsImageViewer::updateDisplayImage(const QPixmap& pixmap) {
+void GraphicsImageViewer::updateDisplayImage(const QPixmap& pixmap, QSize sourceSize) {
     if (pixmap.isNull()) return;
-    if (m_pixmap.isNull() || pixmap.size() != m_pixmap.size()) {
+    if (sourceSize.isEmpty()) sourceSize = pixmap.size();
+    if (m_pixmap.isNull() || sourceSize != m_sourceSize) {
         displayImage(pixmap);
         return;
     }
     m_pixmap = pixmap;
-    m_pixmap.setDevicePixelRatio(m_dpr);
+    // A preview covers the image's place at its own resolution: its pixel
+    // ratio makes its logical size the image's.
+    m_pixmap.setDevicePixelRatio(m_dpr * pixmap.width() / sourceSize.width());
     m_item->setPixmap(m_pixmap);
     m_item->update();
 }
@@ -510,6 +536,15 @@ void GraphicsImageViewer::mousePressEvent(QMouseEvent* event) {
     m_pressPos = m_lastPos = event->position().toPoint();
     if (event->button() == Qt::RightButton) setZoomAnchor(m_pressPos);
     m_mousePressed = true;
+    event->accept();
+}
+
+void GraphicsImageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!isDisplaying() || !m_interaction || event->button() != Qt::LeftButton) {
+        QGraphicsView::mouseDoubleClickEvent(event);
+        return;
+    }
+    toggleFitOriginal();
     event->accept();
 }
 

@@ -27,11 +27,15 @@ public:
     // The image's place in viewport pixels (inclusive edges).
     QRect scaledRect() const;
     double currentScale() const;
-    // Size of the shown pixmap in pixels; empty without one.
+    // Size in pixels of the image shown (a preview stands for a larger
+    // one); empty without one.
     QSize sourceSize() const;
     void displayImage(const QPixmap& pixmap);
     // Replaces the pixels in place, keeping zoom, position and fit mode.
-    void updateDisplayImage(const QPixmap& pixmap);
+    // sourceSize is the size of the image the pixmap stands for: a smaller
+    // pixmap (a preview) is drawn enlarged over the same place. A different
+    // image size displays the pixmap afresh.
+    void updateDisplayImage(const QPixmap& pixmap, QSize sourceSize = QSize());
     bool isDisplaying() const { return !m_pixmap.isNull(); }
     // Whether the image at its current scale fits the viewport both ways.
     bool imageFits() const;
@@ -91,6 +95,8 @@ protected:
     virtual bool gestureEvent(QGestureEvent* event);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Toggles between the window fit and 100 %.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -125,6 +131,7 @@ private:
     QGraphicsScene* m_scene = nullptr;
     QGraphicsPixmapItem* m_item = nullptr;
     QPixmap m_pixmap;
+    QSize m_sourceSize;
     double m_dpr = 1.0;
     ImageFitMode m_fitMode = FIT_WINDOW;
     ImageFitMode m_defaultFitMode = FIT_WINDOW;

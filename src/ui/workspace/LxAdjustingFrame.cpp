@@ -1,8 +1,8 @@
 #include "LxAdjustingFrame.h"
 
 #include "BAImageViewerWidget.h"
+#include "LxAdjustingTask.h"
 #include "LxEffect.h"
-#include "LxEngineController.h"
 #include "LxFileController.h"
 #include "LxImageExport.h"
 #include "LxSettings.h"
@@ -11,26 +11,27 @@
 #include "QNoMouseWheelWidgets.h"
 #include "QSliderWidget.h"
 #include "QToolBoxWidget.h"
-#include "QWaitingDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 const char* const HIGHLIGHT_NAME = "HIGHLIGHT_NAME";
 const char* const SHADOW_NAME = "SHADOW_NAME";
@@ -52,57 +53,88 @@ const char* const LUMINANCE_NAME = "LUMINANCE_NAME";
 const char* const CHROMINANCE_NAME = "CHROMINANCE_NAME";
 
 namespace {
-constexpr int kThrottleMs = 100;
+// Work that takes longer than this shows its progress over the viewer.
+constexpr int kProgressDelayMs = 300;
 const double kClipLimits[] = {1.0, 3.0, 5.0, 7.0};
 
 enum Section { HdrTone, SmartTone, ImageRadiance, ColorFilter, Vignetting, Denoise };
 
-// One slider of the Advanced page.
+using Field = int32_t& (*)(LxEffect&);
+
+// One slider of the Advanced page, with the record field it edits; its
+// starting value is that field's default in the records themselves.
 struct SliderEntry {
     Section section;
     const char* label;
     const char* objectName;
     const char* const* property;
-    int minimum, maximum, initial, changeKind;
+    int minimum, maximum, changeKind;
+    Field field;
+
+    int32_t& of(LxEffect& records) const { return field(records); }
+    int32_t defaultValue() const {
+        LxEffect defaults;
+        return field(defaults);
+    }
 };
+
+#define LX_FIELD(record, member) [](LxEffect& r) -> int32_t& { return r.record.member; }
 
 const SliderEntry kSliders[] = {
     {SmartTone, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Highlights"), "highlightsWidget",
-     &HIGHLIGHT_NAME, -100, 100, 0, LX_CHANGE_HIGHLIGHT_SHADOW},
+     &HIGHLIGHT_NAME, -100, 100, LX_CHANGE_HIGHLIGHT_SHADOW, LX_FIELD(cvParam, highlight)},
     {SmartTone, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Shadows"), "shadowsWidget", &SHADOW_NAME,
-     -100, 100, 0, LX_CHANGE_HIGHLIGHT_SHADOW},
+     -100, 100, LX_CHANGE_HIGHLIGHT_SHADOW, LX_FIELD(cvParam, shadow)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "IDS_SATURATION"), "saturationWidget",
-     &SATURATION_NAME, -100, 100, 0, LX_CHANGE_COLOUR},
+     &SATURATION_NAME, -100, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, saturation)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Vibrance"), "vibranceWidget",
-     &VIBRANCE_NAME, -100, 100, 0, LX_CHANGE_COLOUR},
+     &VIBRANCE_NAME, -100, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, vibrance)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "IDS_CONTRAST"), "contastWidget",
-     &CONTRAST_NAME, -100, 100, 0, LX_CHANGE_COLOUR},
+     &CONTRAST_NAME, -100, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, contrast)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "IDS_BRIGHTNESS"), "exposureWidget",
-     &BRIGHTNESS_NAME, -100, 100, 0, LX_CHANGE_COLOUR},
+     &BRIGHTNESS_NAME, -100, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, brightness)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Gamma"), "gammaWidget", &GAMMA_NAME, -20,
-     100, 0, LX_CHANGE_COLOUR},
+     100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, gamma)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Temperature"), "tempWidget",
-     &TEMPERATURE_NAME, 2000, 12000, 5000, LX_CHANGE_COLOUR},
+     &TEMPERATURE_NAME, 2000, 12000, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, temperature)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Tint"), "tintWidget", &TINT_NAME, -150,
-     150, 0, LX_CHANGE_COLOUR},
+     150, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, tint)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Sharpness"), "sharpnessWidget",
-     &SHARPNESS_NAME, 0, 100, 0, LX_CHANGE_COLOUR},
+     &SHARPNESS_NAME, 0, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, sharpness)},
     {ImageRadiance, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Blur"), "blurWidget", &BLUR_NAME, 0, 100,
-     0, LX_CHANGE_COLOUR},
+     LX_CHANGE_COLOUR, LX_FIELD(lomoParam, blur)},
     {ColorFilter, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Red"), "redWidget", &COLOR_FILTER_R_NAME,
-     0, 255, 255, LX_CHANGE_COLOUR},
+     0, 255, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, colorFilterRed)},
     {ColorFilter, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Green"), "greenWidget",
-     &COLOR_FILTER_G_NAME, 0, 255, 255, LX_CHANGE_COLOUR},
+     &COLOR_FILTER_G_NAME, 0, 255, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, colorFilterGreen)},
     {ColorFilter, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Blue"), "blueWidget", &COLOR_FILTER_B_NAME,
-     0, 255, 255, LX_CHANGE_COLOUR},
+     0, 255, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, colorFilterBlue)},
     {ColorFilter, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Opacity"), "opacityWidget",
-     &COLOR_FILTER_OPACITY_NAME, 0, 100, 50, LX_CHANGE_COLOUR},
+     &COLOR_FILTER_OPACITY_NAME, 0, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, colorFilterOpacity)},
     {Vignetting, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Amount"), "amountWidget", &VIGNETTING_NAME,
-     0, 100, 0, LX_CHANGE_COLOUR},
+     0, 100, LX_CHANGE_COLOUR, LX_FIELD(lomoParam, vignetting)},
     {Denoise, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Luminance"), "luminWidget", &LUMINANCE_NAME, 0,
-     100, 0, LX_CHANGE_COLOUR},
+     100, LX_CHANGE_COLOUR, LX_FIELD(denoiseParam, luminanceLevel)},
     {Denoise, QT_TRANSLATE_NOOP("LxAdjustingFrame", "Chrominance"), "colorWidget",
-     &CHROMINANCE_NAME, 0, 100, 0, LX_CHANGE_COLOUR},
+     &CHROMINANCE_NAME, 0, 100, LX_CHANGE_COLOUR, LX_FIELD(denoiseParam, chrominanceLevel)},
+};
+
+#undef LX_FIELD
+
+// What a section's reset puts back: its sliders' fields, and for two
+// sections the switches and the one field that belong to them too.
+struct SectionReset {
+    const char* actionName;
+    Section section;
+    int changeKind;
+};
+const SectionReset kSectionResets[] = {
+    {"hdrTone", HdrTone, LX_CHANGE_TONE},
+    {"smartTone", SmartTone, LX_CHANGE_HIGHLIGHT_SHADOW},
+    {"imageRadiance", ImageRadiance, LX_CHANGE_COLOUR},
+    {"colorFilter", ColorFilter, LX_CHANGE_COLOUR},
+    {"vignetting", Vignetting, LX_CHANGE_COLOUR},
+    {"denoise", Denoise, LX_CHANGE_COLOUR},
 };
 
 const SliderEntry* entryFor(const QString& property) {
@@ -196,8 +228,6 @@ struct LxAdjustingFrame {
         zoomSlider->setFixedWidth(140);
         zoomEdit = new QLineEdit(toolbarWidget);
         zoomEdit->setObjectName(QStringLiteral("zoomEdit"));
-        zoomEdit->setReadOnly(true);
-        zoomEdit->setFocusPolicy(Qt::NoFocus);
         zoomEdit->setAlignment(Qt::AlignCenter);
         zoomEdit->setFixedWidth(56);
         bar->addWidget(fitButton);
@@ -312,14 +342,9 @@ struct LxAdjustingFrame {
 LxAdjustingFrame::LxAdjustingFrame(QWidget* parent)
     : LxBAImageFrame(parent), ui(std::make_unique<Ui::LxAdjustingFrame>()) {
     ui->setupUi(this);
-    // Runs are serialised by the controller's lock anyway; one worker keeps
-    // them in the order they were asked for.
-    threadPool.setMaxThreadCount(1);
-    lastRunTime = QDateTime::currentMSecsSinceEpoch();
-    m_trailingRun.setSingleShot(true);
-    connect(&m_trailingRun, &QTimer::timeout, this, &LxAdjustingFrame::onThrottleWindowEnded);
-    connect(this, &LxAdjustingFrame::algorithmFinished, this,
-            &LxAdjustingFrame::onAlgorithmFinished, Qt::QueuedConnection);
+    m_overlayDelay.setSingleShot(true);
+    m_overlayDelay.setInterval(kProgressDelayMs);
+    connect(&m_overlayDelay, &QTimer::timeout, this, &LxAdjustingFrame::showProgressOverlay);
     initFrame();
     initAdjustFrame();
     initEffectList();
@@ -333,35 +358,40 @@ LxAdjustingFrame::~LxAdjustingFrame() {
 }
 
 void LxAdjustingFrame::releaseController() {
-    m_trailingRun.stop();
-    threadPool.clear();
-    threadPool.waitForDone(-1);
-    controller.reset();
+    m_overlayDelay.stop();
+    if (m_overlay) m_overlay->hide();
+    if (!m_task) return;
+    m_task->disconnect(this);
+    m_task->cancel();
+    // The task stops its run within a few rows, but an OpenCV filter in
+    // the tone stage only ends with its step: the page never waits for it.
+    QThreadPool::globalInstance()->start([task = m_task.release()] { delete task; });
     // Results of the old image still on their way must not reach the view.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
 void LxAdjustingFrame::waitForRuns() {
-    threadPool.waitForDone(-1);
+    if (m_task) m_task->waitForIdle();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-bool LxAdjustingFrame::isIdle() {
-    return !m_trailingRun.isActive() && threadPool.waitForDone(0);
+bool LxAdjustingFrame::isIdle() const {
+    return !m_task || m_task->isIdle();
 }
 
-void LxAdjustingFrame::queueRecords() {
-    QMutexLocker guard(&m_pendingLock);
-    m_pending.lomo = lomoParam;
-    m_pending.denoise = denoiseParam;
-    m_pending.cv = cvParam;
-    const int kinds[] = {m_pending.kind, changeKind};
-    // A tone change outranks a highlight/shadow change, which outranks the rest.
-    for (int k : {int(LX_CHANGE_TONE), int(LX_CHANGE_HIGHLIGHT_SHADOW)})
-        if (kinds[0] == k || kinds[1] == k) {
-            m_pending.kind = k;
-            return;
-        }
-    m_pending.kind = changeKind;
+bool LxAdjustingFrame::resultIsCurrent() const {
+    return m_resultRequest == m_latestRequest;
+}
+
+QWidget* LxAdjustingFrame::progressOverlay() const {
+    return m_overlay;
+}
+
+int LxAdjustingFrame::previewLongEdge() const {
+    const QWidget* view = viewer() ? static_cast<QWidget*>(viewer()) : this;
+    const double ratio = view->devicePixelRatioF();
+    const int edge = int(std::max(view->width(), view->height()) * ratio);
+    return std::min(edge, LxAdjustingTask::maxPreviewEdge);
 }
 
 void LxAdjustingFrame::initFrame() {
@@ -378,6 +408,26 @@ void LxAdjustingFrame::initFrame() {
     ui->manualButn->setText(tr("Advanced"));
 
     bindViewLayout(ui->graphicsLayout);
+    // The progress of background work, over the viewer's lower middle; it
+    // takes no clicks, so the image stays usable beneath it.
+    m_overlay = new QFrame(viewer());
+    m_overlay->setObjectName(QStringLiteral("progressOverlay"));
+    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_overlay->setStyleSheet(
+        QStringLiteral("#progressOverlay{background:rgba(24,24,24,210);border-radius:6px;}"
+                       "QLabel{color:#DCDCDC;background:transparent;}"));
+    auto* overlayLayout = new QVBoxLayout(m_overlay);
+    overlayLayout->setContentsMargins(12, 8, 12, 8);
+    m_overlayText = new QLabel(m_overlay);
+    m_overlayText->setObjectName(QStringLiteral("progressText"));
+    m_overlayBar = new QProgressBar(m_overlay);
+    m_overlayBar->setObjectName(QStringLiteral("progressBar"));
+    m_overlayBar->setRange(0, 100);
+    m_overlayBar->setFixedWidth(240);
+    overlayLayout->addWidget(m_overlayText);
+    overlayLayout->addWidget(m_overlayBar);
+    m_overlay->hide();
+    viewer()->installEventFilter(this);
     bindZoomControls(ui->zoomSlider, ui->zoomEdit);
     connect(ui->fitButton, &QToolButton::clicked, this, &LxBAImageFrame::zoomFit);
     connect(ui->actualButton, &QToolButton::clicked, this, &LxBAImageFrame::zoomActual);
@@ -428,7 +478,7 @@ void LxAdjustingFrame::initAdjustFrame() {
         slider->setObjectName(QLatin1String(s.objectName));
         slider->setDesc(tr(s.label));
         slider->setMinMaxValue(s.minimum, s.maximum);
-        slider->setValue(s.initial);
+        slider->setValue(s.defaultValue());
         slider->setPropertyName(QLatin1String(*s.property));
         contents[s.section]->layout()->addWidget(slider);
         connect(slider, &QSliderWidget::propertyValueChanged, this,
@@ -483,9 +533,9 @@ void LxAdjustingFrame::initEffectList() {
     list->setSpacing(2);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setResizeMode(QListView::Adjust);
-    // A list without a current row picks its first one on focus; here that
-    // would apply "Original" over the user's slider settings.
-    list->setFocusPolicy(Qt::NoFocus);
+    // Only a click or Enter applies a look: keys that move the current row
+    // (End, Page Down, a typed letter) must never replace the user's settings.
+    list->setFocusPolicy(Qt::StrongFocus);
     for (const EffectEntry& e : effectList()) {
         auto* item = new QListWidgetItem(list);
         item->setSizeHint(QSize(226, 128));
@@ -495,7 +545,9 @@ void LxAdjustingFrame::initEffectList() {
         item->setIcon(QIcon(makeEffectIcon(thumb, e.text)));
     }
     list->setCurrentRow(0);
-    connect(list, &QListWidget::currentRowChanged, this, &LxAdjustingFrame::onEffectChanged);
+    connect(list, &QListWidget::itemClicked, this, &LxAdjustingFrame::applyEffect);
+    connect(list, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { onEffectChanged(index.row()); });
 }
 
 QSliderWidget* LxAdjustingFrame::slider(const QString& propertyName) const {
@@ -507,64 +559,34 @@ QToolBoxWidget* LxAdjustingFrame::section(const QString& sectionName) const {
     return findChild<QToolBoxWidget*>(sectionName);
 }
 
-int* LxAdjustingFrame::fieldFor(const QString& name) {
-    int32_t* fields[] = {
-        &cvParam.highlight,
-        &cvParam.shadow,
-        &lomoParam.saturation,
-        &lomoParam.vibrance,
-        &lomoParam.contrast,
-        &lomoParam.brightness,
-        &lomoParam.gamma,
-        &lomoParam.temperature,
-        &lomoParam.tint,
-        &lomoParam.sharpness,
-        &lomoParam.blur,
-        &lomoParam.colorFilterRed,
-        &lomoParam.colorFilterGreen,
-        &lomoParam.colorFilterBlue,
-        &lomoParam.colorFilterOpacity,
-        &lomoParam.vignetting,
-        &denoiseParam.luminanceLevel,
-        &denoiseParam.chrominanceLevel,
-    };
-    static_assert(sizeof(fields) / sizeof(fields[0]) == sizeof(kSliders) / sizeof(kSliders[0]),
-                  "one field per slider");
-    for (size_t i = 0; i < sizeof(kSliders) / sizeof(kSliders[0]); ++i)
-        if (name == QLatin1String(*kSliders[i].property)) return fields[i];
-    return nullptr;
-}
-
 void LxAdjustingFrame::loadCVParam() {
+    const LxCVParameters& cv = m_records.cvParam;
     for (QCheckBox* box : {ui->colorCheckBox, ui->lccCheckBox, ui->contrastCheckBox})
         box->blockSignals(true);
     ui->contrastComboBox->blockSignals(true);
-    ui->colorCheckBox->setChecked(cvParam.colorEnhance);
-    ui->lccCheckBox->setChecked(cvParam.colorCorrection);
-    ui->contrastCheckBox->setChecked(cvParam.contrastEnhance);
-    ui->contrastComboBox->setEnabled(cvParam.contrastEnhance);
+    ui->colorCheckBox->setChecked(cv.colorEnhance);
+    ui->lccCheckBox->setChecked(cv.colorCorrection);
+    ui->contrastCheckBox->setChecked(cv.contrastEnhance);
+    ui->contrastComboBox->setEnabled(cv.contrastEnhance);
     // Clip limits the combo does not offer (presets use 2 and 4) leave it as it was.
     for (int i = 0; i < 4; ++i)
-        if (cvParam.clipLimit == kClipLimits[i]) ui->contrastComboBox->setCurrentIndex(i);
+        if (cv.clipLimit == kClipLimits[i]) ui->contrastComboBox->setCurrentIndex(i);
     for (QCheckBox* box : {ui->colorCheckBox, ui->lccCheckBox, ui->contrastCheckBox})
         box->blockSignals(false);
     ui->contrastComboBox->blockSignals(false);
-    slider(QLatin1String(HIGHLIGHT_NAME))->setValue(cvParam.highlight);
-    slider(QLatin1String(SHADOW_NAME))->setValue(cvParam.shadow);
+    for (const SliderEntry& s : kSliders)
+        if (s.section == SmartTone) slider(QLatin1String(*s.property))->setValue(s.of(m_records));
 }
 
 void LxAdjustingFrame::loadLomoParam() {
-    for (const SliderEntry& s : kSliders) {
-        if (s.section != ImageRadiance && s.section != ColorFilter && s.section != Vignetting)
-            continue;
-        const QString name = QLatin1String(*s.property);
-        slider(name)->setValue(*fieldFor(name));
-    }
+    for (const SliderEntry& s : kSliders)
+        if (s.section == ImageRadiance || s.section == ColorFilter || s.section == Vignetting)
+            slider(QLatin1String(*s.property))->setValue(s.of(m_records));
 }
 
 void LxAdjustingFrame::loadDenoiseParam() {
-    slider(QLatin1String(LUMINANCE_NAME))->setValue(denoiseParam.luminanceLevel);
-    slider(QLatin1String(CHROMINANCE_NAME))->setValue(denoiseParam.chrominanceLevel);
+    for (const SliderEntry& s : kSliders)
+        if (s.section == Denoise) slider(QLatin1String(*s.property))->setValue(s.of(m_records));
 }
 
 void LxAdjustingFrame::loadAllParams() {
@@ -574,12 +596,13 @@ void LxAdjustingFrame::loadAllParams() {
 }
 
 bool LxAdjustingFrame::allDefault() const {
-    return cvParam.isDefault() && LxLomoEngineParam::isDefaultSettings(lomoParam) &&
-           denoiseParam.isDefault();
+    return m_records.cvParam.isDefault() &&
+           LxLomoEngineParam::isDefaultSettings(m_records.lomoParam) &&
+           m_records.denoiseParam.isDefault();
 }
 
 void LxAdjustingFrame::updateRevertButton() {
-    ui->restoreButn->setEnabled(controller && !allDefault());
+    ui->restoreButn->setEnabled(m_task && !allDefault());
 }
 
 void LxAdjustingFrame::updateEffectSelection() {
@@ -588,10 +611,10 @@ void LxAdjustingFrame::updateEffectSelection() {
     ui->effectListWidget->blockSignals(blocked);
 }
 
-void LxAdjustingFrame::commonTail(bool wait) {
+void LxAdjustingFrame::commonTail() {
     updateRevertButton();
     updateEffectSelection();
-    runEngine(wait);
+    runEngine();
 }
 
 void LxAdjustingFrame::setThumbImage(const QImage& image) {
@@ -603,15 +626,17 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     resetImages(before, after);
     m_result = after;
     m_keptImage = QImage();
-    controller = std::make_unique<LxEffectController>(after);
-    {
-        QMutexLocker guard(&m_pendingLock);
-        m_pending = PendingRecords();
+    m_latestRequest = m_shownRequest = m_resultRequest = 0;
+    m_shownIsFull = true;
+    if (!after.isNull()) {
+        m_task = std::make_unique<LxAdjustingTask>(after, previewLongEdge());
+        connect(m_task.get(), &LxAdjustingTask::resultReady, this, &LxAdjustingFrame::onResultReady,
+                Qt::QueuedConnection);
+        connect(m_task.get(), &LxAdjustingTask::progressChanged, this,
+                &LxAdjustingFrame::onProgressChanged, Qt::QueuedConnection);
     }
     ui->saveButn->setEnabled(!after.isNull());
-    cvParam = LxCVParameters();
-    lomoParam = LxLomoEngineParam();
-    denoiseParam.makeDefault();
+    m_records = LxEffect();
     changeKind = LX_CHANGE_COLOUR;
     loadAllParams();
     const bool blocked = ui->effectListWidget->blockSignals(true);
@@ -623,11 +648,11 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
 }
 
 void LxAdjustingFrame::onPropertyValueChanged(QString name, int value) {
-    int* field = fieldFor(name);
-    if (!field || *field == value) return;
-    *field = value;
-    changeKind = entryFor(name)->changeKind;
-    commonTail(false);
+    const SliderEntry* entry = entryFor(name);
+    if (!entry || entry->of(m_records) == value) return;
+    entry->of(m_records) = value;
+    changeKind = entry->changeKind;
+    commonTail();
 }
 
 void LxAdjustingFrame::onPropertyValueChanging(QString name, int value) {
@@ -635,53 +660,43 @@ void LxAdjustingFrame::onPropertyValueChanging(QString name, int value) {
 }
 
 void LxAdjustingFrame::onPropertyActionTrigged(QString name) {
-    if (name == QLatin1String("colorFilter")) {
-        lomoParam.colorFilterRed = lomoParam.colorFilterGreen = lomoParam.colorFilterBlue = 255;
-        lomoParam.colorFilterOpacity = 50;
-        changeKind = LX_CHANGE_COLOUR;
-        loadLomoParam();
-    } else if (name == QLatin1String("denoise")) {
-        denoiseParam.luminanceLevel = denoiseParam.chrominanceLevel = 0;
-        changeKind = LX_CHANGE_COLOUR;
-        loadDenoiseParam();
-    } else if (name == QLatin1String("vignetting")) {
-        lomoParam.vignetting = 0;
-        changeKind = LX_CHANGE_COLOUR;
-        loadLomoParam();
-    } else if (name == QLatin1String("hdrTone")) {
-        cvParam.colorCorrection = cvParam.contrastEnhance = cvParam.colorEnhance = false;
-        cvParam.clipLimit = 1.0;
-        changeKind = LX_CHANGE_TONE;
-        loadCVParam();
-    } else if (name == QLatin1String("smartTone")) {
-        cvParam.highlight = cvParam.shadow = 0;
-        changeKind = LX_CHANGE_HIGHLIGHT_SHADOW;
-        loadCVParam();
-    } else if (name == QLatin1String("imageRadiance")) {
-        lomoParam.contrast = lomoParam.saturation = lomoParam.blur = lomoParam.gamma = 0;
-        lomoParam.vibrance = lomoParam.brightness = lomoParam.sharpness = 0;
-        lomoParam.temperature = 5000;
-        lomoParam.tint = 10;
-        lomoParam.colorFilterOpacity = 50;
-        changeKind = LX_CHANGE_COLOUR;
-        loadLomoParam();
-    } else {
-        return;
+    const SectionReset* reset = nullptr;
+    for (const SectionReset& r : kSectionResets)
+        if (name == QLatin1String(r.actionName)) reset = &r;
+    if (!reset) return;
+    const LxEffect defaults;
+    for (const SliderEntry& s : kSliders)
+        if (s.section == reset->section) s.of(m_records) = s.field(const_cast<LxEffect&>(defaults));
+    if (reset->section == HdrTone) {
+        LxCVParameters& cv = m_records.cvParam;
+        cv.colorCorrection = defaults.cvParam.colorCorrection;
+        cv.contrastEnhance = defaults.cvParam.contrastEnhance;
+        cv.colorEnhance = defaults.cvParam.colorEnhance;
+        cv.clipLimit = defaults.cvParam.clipLimit;
+    } else if (reset->section == ImageRadiance) {
+        // The filter's opacity sits among the radiance settings in the records.
+        m_records.lomoParam.colorFilterOpacity = defaults.lomoParam.colorFilterOpacity;
     }
-    commonTail(false);
+    changeKind = reset->changeKind;
+    loadAllParams();
+    commonTail();
 }
 
 void LxAdjustingFrame::onEffectChanged(int row) {
-    QListWidgetItem* item = ui->effectListWidget->item(row);
+    applyEffect(ui->effectListWidget->item(row));
+}
+
+void LxAdjustingFrame::applyEffect(QListWidgetItem* item) {
     if (!item) return;
     const LxEffect effect = LxEffect::effect(HDR_EFFECT(item->data(Qt::UserRole + 1).toInt()));
-    cvParam = effect.cvParam;
-    lomoParam = effect.lomoParam;
-    denoiseParam = effect.denoiseParam;
+    m_records = effect;
     changeKind = LX_CHANGE_TONE;
     loadAllParams();
     updateRevertButton();
-    runEngine(true);
+    const bool blocked = ui->effectListWidget->blockSignals(true);
+    ui->effectListWidget->setCurrentItem(item);
+    ui->effectListWidget->blockSignals(blocked);
+    runEngine();
 }
 
 void LxAdjustingFrame::onModeToggled(int id, bool checked) {
@@ -689,11 +704,9 @@ void LxAdjustingFrame::onModeToggled(int id, bool checked) {
 }
 
 void LxAdjustingFrame::on_restoreButn_clicked() {
-    cvParam = LxCVParameters();
-    lomoParam = LxLomoEngineParam();
-    denoiseParam.makeDefault();
+    m_records = LxEffect();
     changeKind = LX_CHANGE_TONE;
-    runEngine(false);
+    runEngine();
     loadAllParams();
     updateRevertButton();
     updateEffectSelection();
@@ -706,112 +719,102 @@ void setCheck(bool& field, int state) {
 } // namespace
 
 void LxAdjustingFrame::on_contrastCheckBox_stateChanged(int state) {
-    setCheck(cvParam.contrastEnhance, state);
-    if (cvParam.contrastEnhance) {
+    LxCVParameters& cv = m_records.cvParam;
+    setCheck(cv.contrastEnhance, state);
+    if (cv.contrastEnhance) {
         const int i = ui->contrastComboBox->currentIndex();
-        if (i >= 0 && i < 4) cvParam.clipLimit = kClipLimits[i];
+        if (i >= 0 && i < 4) cv.clipLimit = kClipLimits[i];
     }
-    ui->contrastComboBox->setEnabled(cvParam.contrastEnhance);
+    ui->contrastComboBox->setEnabled(cv.contrastEnhance);
     changeKind = LX_CHANGE_TONE;
-    commonTail(true);
+    commonTail();
 }
 
 void LxAdjustingFrame::on_colorCheckBox_stateChanged(int state) {
-    setCheck(cvParam.colorEnhance, state);
+    setCheck(m_records.cvParam.colorEnhance, state);
     changeKind = LX_CHANGE_TONE;
-    commonTail(true);
+    commonTail();
 }
 
 void LxAdjustingFrame::on_lccCheckBox_stateChanged(int state) {
-    setCheck(cvParam.colorCorrection, state);
+    setCheck(m_records.cvParam.colorCorrection, state);
     changeKind = LX_CHANGE_TONE;
-    commonTail(true);
+    commonTail();
 }
 
 void LxAdjustingFrame::on_detailCheckBox_stateChanged(int state) {
-    setCheck(cvParam.detailEnhance, state);
+    setCheck(m_records.cvParam.detailEnhance, state);
     changeKind = LX_CHANGE_TONE;
-    commonTail(true);
+    commonTail();
 }
 
 void LxAdjustingFrame::on_contrastComboBox_currentIndexChanged(int index) {
-    if (!cvParam.contrastEnhance || index < 0 || index > 3) return;
-    cvParam.clipLimit = kClipLimits[index];
+    if (!m_records.cvParam.contrastEnhance || index < 0 || index > 3) return;
+    m_records.cvParam.clipLimit = kClipLimits[index];
     changeKind = LX_CHANGE_TONE;
-    commonTail(true);
+    commonTail();
 }
 
-void LxAdjustingFrame::startRun() {
+void LxAdjustingFrame::runEngine() {
+    if (!m_task || afterImage().isNull()) return;
+    m_task->setPreviewLongEdge(previewLongEdge());
+    m_latestRequest = m_task->request(m_records, changeKind);
     ++m_runsStarted;
-    const quint64 serial = ++m_runSerial;
-    LxEffectController* c = controller.get();
-    threadPool.clear();
-    (void)QtConcurrent::run(&threadPool, [this, c, serial] {
-        PendingRecords records;
-        {
-            QMutexLocker guard(&m_pendingLock);
-            records = m_pending;
-            m_pending.kind = 0;
+    if (!m_overlay->isVisible() && !m_overlayDelay.isActive()) m_overlayDelay.start();
+}
+
+void LxAdjustingFrame::showProgressOverlay() {
+    if (resultIsCurrent() || !m_task) return;
+    placeProgressOverlay();
+    m_overlay->show();
+    m_overlay->raise();
+}
+
+void LxAdjustingFrame::placeProgressOverlay() {
+    if (!m_overlay || !viewer()) return;
+    m_overlay->adjustSize();
+    const QSize area = viewer()->size();
+    m_overlay->move((area.width() - m_overlay->width()) / 2,
+                    area.height() - m_overlay->height() - 24);
+}
+
+void LxAdjustingFrame::onProgressChanged(int stage, int step, int percent, quint64 request) {
+    if (request != m_latestRequest) return;
+    const char* stepName = LxAdjustingTask::stepName(step);
+    const QString what =
+        stepName ? QCoreApplication::translate("LxAdjustingTask", stepName) : QString();
+    m_overlayText->setText(stage == LxAdjustingTask::Preview ? tr("Preview: %1").arg(what)
+                                                             : tr("Full size: %1").arg(what));
+    m_overlayBar->setValue(percent);
+}
+
+void LxAdjustingFrame::onResultReady(QImage image, int stage, quint64 request) {
+    if (!m_task || image.isNull()) return;
+    const bool full = stage == LxAdjustingTask::Full;
+    if (full && request >= m_resultRequest) {
+        m_result = image;
+        m_resultRequest = request;
+        unsavedResult = true;
+        ui->histWidget->setImage(image);
+        if (request == m_latestRequest) {
+            m_overlayDelay.stop();
+            m_overlay->hide();
         }
-        c->setLomoEngineParam(records.lomo);
-        c->setDenoiseEngineParam(records.denoise);
-        c->setCVEngineParam(records.cv, records.kind);
-        // Converted here, off the GUI thread, into the format the screen
-        // draws from without another pass over the pixels.
-        const QImage image = c->runEngine().convertToFormat(QImage::Format_RGB32);
-        m_finishedSerial.store(serial);
-        emit algorithmFinished(image);
-    });
-}
-
-void LxAdjustingFrame::runEngine(bool wait) {
-    if (!controller || afterImage().isNull()) return;
-    queueRecords();
-    if (wait) {
-        // This run carries every record, so a pending trailing run is moot.
-        m_trailingRun.stop();
-        QWaitingDialog dialog(this);
-        const quint64 serial = m_runSerial + 1;
-        // Connected before the run starts: a quick result must not slip past.
-        connect(this, &LxAdjustingFrame::algorithmFinished, &dialog, [this, &dialog, serial] {
-            if (m_finishedSerial.load() >= serial) dialog.finish();
-        });
-        startRun();
-        lastRunTime = QDateTime::currentMSecsSinceEpoch();
-        dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        dialog.exec();
-        return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 since = now - lastRunTime;
-    if (since >= 0 && since < kThrottleMs) {
-        // Dropped for now; the records wait in m_pending, and one run at the
-        // end of the window picks them up.
-        if (!m_trailingRun.isActive()) m_trailingRun.start(int(kThrottleMs - since));
-        return;
-    }
-    m_trailingRun.stop();
-    startRun();
-    lastRunTime = now;
-}
-
-void LxAdjustingFrame::onThrottleWindowEnded() {
-    if (!controller || afterImage().isNull()) return;
-    startRun();
-    lastRunTime = QDateTime::currentMSecsSinceEpoch();
-}
-
-void LxAdjustingFrame::onAlgorithmFinished(QImage image) {
-    if (!controller || image.isNull()) return;
-    m_result = image;
-    unsavedResult = true;
-    ui->histWidget->setImage(image);
+    // An older image never replaces a newer one, nor a preview the full
+    // result of its own request.
+    if (request < m_shownRequest || (request == m_shownRequest && (m_shownIsFull || !full))) return;
+    m_shownRequest = request;
+    m_shownIsFull = full;
+    const QSize source = m_task->photoSize();
     if (m_viewingOriginal) {
         // Shown when the button is let go.
         m_keptImage = image;
+        m_keptSourceSize = source;
         return;
     }
-    updateAfterImage(image, false);
+    updateAfterImage(image, false, source);
+    emit resultShown(stage);
 }
 
 void LxAdjustingFrame::on_baButn_clicked() {
@@ -824,6 +827,7 @@ void LxAdjustingFrame::on_originalButn_pressed() {
     ui->originalButn->setIcon(QIcon(QStringLiteral(":/commonRes/icon_viewN.png")));
     m_viewingOriginal = true;
     m_keptImage = afterImage();
+    m_keptSourceSize = beforeImage().size();
     updateAfterImage(beforeImage(), false);
 }
 
@@ -831,13 +835,14 @@ bool LxAdjustingFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->originalButn && event->type() == QEvent::MouseButtonRelease &&
         m_viewingOriginal) {
         m_viewingOriginal = false;
-        updateAfterImage(m_keptImage, false);
+        updateAfterImage(m_keptImage, false, m_keptSourceSize);
         m_keptImage = QImage();
         ui->originalButn->removeEventFilter(this);
         ui->originalButn->setDown(false);
         ui->originalButn->setIcon(QIcon(QStringLiteral(":/commonRes/icon_view.png")));
         return true;
     }
+    if (watched == viewer() && event->type() == QEvent::Resize) placeProgressOverlay();
     return LxBAImageFrame::eventFilter(watched, event);
 }
 
@@ -857,6 +862,34 @@ int LxAdjustingFrame::save() {
                                           suggestion) != 1 ||
         path.isEmpty())
         return 0;
+    if (!resultIsCurrent() && m_task) {
+        // The full-resolution result of the latest edit is still being made:
+        // wait for it, with the run's progress, unless the user gives up.
+        QProgressDialog waiting(tr("Finishing the full-size image..."), tr("Cancel"), 0, 100, this);
+        waiting.setWindowTitle(QGuiApplication::applicationDisplayName());
+        waiting.setWindowModality(Qt::WindowModal);
+        waiting.setMinimumDuration(0);
+        waiting.setValue(0);
+        const quint64 wanted = m_latestRequest;
+        const QMetaObject::Connection progress = connect(
+            m_task.get(), &LxAdjustingTask::progressChanged, &waiting,
+            [&waiting, wanted](int stage, int, int percent, quint64 request) {
+                if (request == wanted && stage == LxAdjustingTask::Full)
+                    waiting.setValue(std::min(percent, 99));
+            },
+            Qt::QueuedConnection);
+        // Queued after the page's own slot, which takes the result first.
+        const QMetaObject::Connection done = connect(
+            m_task.get(), &LxAdjustingTask::resultReady, &waiting,
+            [this, &waiting] {
+                if (resultIsCurrent()) waiting.reset();
+            },
+            Qt::QueuedConnection);
+        if (!resultIsCurrent()) waiting.exec();
+        disconnect(progress);
+        disconnect(done);
+        if (!resultIsCurrent()) return 0;
+    }
     QString error;
     LxExportOptions options;
     options.metadataSource = metadataSource;

@@ -1,23 +1,21 @@
 #pragma once
 #include "LxBAImageFrame.h"
 
-#include "LxCVParameters.h"
-#include "LxDenoiseParameters.h"
-#include "LxLomoEngineParam.h"
+#include "LxEffect.h"
 
 #include <QImage>
-#include <QMutex>
-#include <QThreadPool>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
 class QButtonGroup;
+class QListWidgetItem;
+class QLabel;
 class QPixmap;
+class QProgressBar;
 class QToolBoxWidget;
 class QSliderWidget;
-class LxEffectController;
+class LxAdjustingTask;
 
 namespace Ui {
 struct LxAdjustingFrame;
@@ -43,9 +41,12 @@ extern const char* const VIGNETTING_NAME;
 extern const char* const LUMINANCE_NAME;
 extern const char* const CHROMINANCE_NAME;
 
-// The editing page: turns every control, section reset and effect into the
-// three parameter records, reruns the adjustment chain on a worker thread
-// and shows the result beside the original, with a histogram, and saves it.
+// The editing page: a view over the three parameter records. Every control,
+// section reset and look changes the records and asks the adjusting task for
+// a run; the task's preview is shown as soon as it is ready and replaced by
+// the full-resolution result, which the histogram and Save use. Nothing an
+// edit starts blocks the window: work that takes a while shows its step and
+// progress over the viewer, and a newer edit supersedes it.
 class LxAdjustingFrame : public LxBAImageFrame {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ public:
     void setThumbImage(const QImage& image);
     void setImage(const QImage& before, const QImage& after);
     // 1 when the image was written, 0 when cancelled or the write failed.
+    // While the full-resolution result is still being made, a progress
+    // dialog waits for it (Cancel gives up the save).
     int save();
     // Writes atomically in the format the suffix names, without source
     // metadata; false with a reason.
@@ -63,8 +66,11 @@ public:
     bool startover();
     // A thumbnail with the look's name on a dark band along its foot.
     static QPixmap makeEffectIcon(const QImage& image, const QString& name);
-    // The newest engine result (what Save writes), or the HDR result before any run.
+    // The newest full-resolution result (what Save writes), or the HDR
+    // result before any run.
     QImage resultImage() const { return m_result; }
+    // Whether the full-resolution result of the latest edit has arrived.
+    bool resultIsCurrent() const;
 
     bool unsavedResult = false;
     // The photo whose EXIF exports carry: the single photo, or the reference
@@ -74,21 +80,24 @@ public:
     QStringList sourceFiles;
 
     // Current records, as the controls show them.
-    const LxCVParameters& cvParameters() const { return cvParam; }
-    const LxLomoEngineParam& lomoParameters() const { return lomoParam; }
-    const LxDenoiseParameters& denoiseParameters() const { return denoiseParam; }
+    const LxCVParameters& cvParameters() const { return m_records.cvParam; }
+    const LxLomoEngineParam& lomoParameters() const { return m_records.lomoParam; }
+    const LxDenoiseParameters& denoiseParameters() const { return m_records.denoiseParam; }
     QSliderWidget* slider(const QString& propertyName) const;
     QToolBoxWidget* section(const QString& sectionName) const;
-    // Runs started on the worker, and results shown, since construction.
+    // Runs asked of the adjusting task since construction.
     int runsStarted() const { return m_runsStarted; }
-    // Waits for queued and running chain runs (tests, leaving the page).
+    // Waits for the task's work and lets its results reach the page (tests).
     void waitForRuns();
-    // No run queued, running or waiting for the end of its throttle window.
-    bool isIdle();
+    // Nothing queued or running.
+    bool isIdle() const;
+    // The progress indication over the viewer.
+    QWidget* progressOverlay() const;
 
 signals:
     void finish(QFrame* frame);
-    void algorithmFinished(QImage image);
+    // A result reached the screen: stage 0 the preview, 1 the full resolution.
+    void resultShown(int stage);
 
 public slots:
     void onPropertyValueChanged(QString name, int value);
@@ -96,7 +105,8 @@ public slots:
     void onPropertyActionTrigged(QString name);
     void onEffectChanged(int row);
     void onModeToggled(int id, bool checked);
-    void onAlgorithmFinished(QImage image);
+    void onResultReady(QImage image, int stage, quint64 request);
+    void onProgressChanged(int stage, int step, int percent, quint64 request);
     void on_newButn_clicked();
     void on_restoreButn_clicked();
     void on_saveButn_clicked();
@@ -121,13 +131,13 @@ private:
     void loadAllParams();
     void updateRevertButton();
     void updateEffectSelection();
-    void commonTail(bool wait);
-    void runEngine(bool wait);
-    void queueRecords();
-    void startRun();
-    void onThrottleWindowEnded();
+    void commonTail();
+    void runEngine();
     void releaseController();
-    int* fieldFor(const QString& name);
+    void applyEffect(QListWidgetItem* item);
+    void showProgressOverlay();
+    void placeProgressOverlay();
+    int previewLongEdge() const;
     bool allDefault() const;
 
     std::unique_ptr<Ui::LxAdjustingFrame> ui;
@@ -138,32 +148,25 @@ private:
     QToolBoxWidget* vignettingSection = nullptr;
     QToolBoxWidget* denoiseSection = nullptr;
     QButtonGroup* modeGroup = nullptr;
-    int changeKind = 2;
-    LxLomoEngineParam lomoParam;
-    LxDenoiseParameters denoiseParam;
-    LxCVParameters cvParam;
-    std::unique_ptr<LxEffectController> controller;
-    QThreadPool threadPool;
-    qint64 lastRunTime = 0;
+    int changeKind = LX_CHANGE_COLOUR;
+    LxEffect m_records;
+    std::unique_ptr<LxAdjustingTask> m_task;
 
-    // A slider request inside the 100 ms window runs when the window ends,
-    // so the image always catches up with the controls.
-    QTimer m_trailingRun;
-    // The records for the next run, taken by the worker when the run starts:
-    // the GUI thread never waits on the controller's lock, which a run holds
-    // for its whole length. Change kinds add up until a run takes them.
-    struct PendingRecords {
-        LxLomoEngineParam lomo;
-        LxDenoiseParameters denoise;
-        LxCVParameters cv;
-        int kind = 0;
-    };
-    QMutex m_pendingLock;
-    PendingRecords m_pending;
+    // The newest request, the request of the image on screen (and whether
+    // that is its full-resolution result), and that of m_result.
+    quint64 m_latestRequest = 0;
+    quint64 m_shownRequest = 0;
+    bool m_shownIsFull = true;
+    quint64 m_resultRequest = 0;
     QImage m_result;
     QImage m_keptImage;
+    QSize m_keptSourceSize;
     bool m_viewingOriginal = false;
     int m_runsStarted = 0;
-    quint64 m_runSerial = 0;
-    std::atomic<quint64> m_finishedSerial{0};
+
+    // Shown over the viewer once work has gone on for a while.
+    QWidget* m_overlay = nullptr;
+    QLabel* m_overlayText = nullptr;
+    QProgressBar* m_overlayBar = nullptr;
+    QTimer m_overlayDelay;
 };

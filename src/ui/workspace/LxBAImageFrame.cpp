@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 
 #include <cmath>
@@ -29,6 +30,29 @@ void LxBAImageFrame::bindZoomControls(QDoubleSlider* slider, QLineEdit* readOut)
     if (slider)
         connect(slider, qOverload<double>(&QDoubleSlider::valueChanged), this,
                 &LxBAImageFrame::zoomValueChanged);
+    if (readOut) {
+        readOut->setReadOnly(false);
+        readOut->setFocusPolicy(Qt::ClickFocus);
+        connect(readOut, &QLineEdit::editingFinished, this, &LxBAImageFrame::zoomTyped);
+    }
+}
+
+double LxBAImageFrame::typedZoom(const QString& text) {
+    QString digits = text.trimmed();
+    if (digits.endsWith(QLatin1Char('%'))) digits.chop(1);
+    digits = digits.trimmed();
+    bool ok = false;
+    double percent = QLocale().toDouble(digits, &ok);
+    if (!ok) percent = QLocale::c().toDouble(digits, &ok);
+    return ok && percent > 0 ? percent / 100.0 : 0.0;
+}
+
+void LxBAImageFrame::zoomTyped() {
+    if (!m_zoomEdit) return;
+    const double scale = typedZoom(m_zoomEdit->text());
+    if (m_viewer && !m_afterImage.isNull() && scale > 0) m_viewer->slotZoom(scale);
+    // An entry that is no zoom, or one beyond the range, shows what is in effect.
+    m_zoomEdit->setText(zoomText(zoomScale()));
 }
 
 QString LxBAImageFrame::zoomText(double scale) {
@@ -49,10 +73,10 @@ void LxBAImageFrame::updateBeforeImage(const QImage& image, bool resetView) {
     m_viewer->updateBeforeImage(QPixmap::fromImage(image), resetView);
 }
 
-void LxBAImageFrame::updateAfterImage(const QImage& image, bool resetView) {
+void LxBAImageFrame::updateAfterImage(const QImage& image, bool resetView, QSize sourceSize) {
     if (!m_viewer || image.isNull()) return;
     m_afterImage = image;
-    m_viewer->updateAfterImage(QPixmap::fromImage(image), resetView);
+    m_viewer->updateAfterImage(QPixmap::fromImage(image), resetView, sourceSize);
 }
 
 void LxBAImageFrame::releaseFrameImage() {

@@ -6,11 +6,6 @@
 #include "QSliderWidget.h"
 
 namespace {
-// A press on the groove, away from the handle, at `fraction` of the width.
-QPoint groovePoint(QWidget* w, double fraction) {
-    return QPoint(int(w->width() * fraction), w->height() / 2);
-}
-
 void wheelOn(QWidget* w) {
     QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -21,10 +16,14 @@ void wheelOn(QWidget* w) {
 class TstSliders : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void setValueIsSilent();
-    void grooveClickJumpsOnce_data();
-    void grooveClickJumpsOnce();
-    void dragReportsStepsAndRelease();
+    void pressOnTheDrawnKnobDrags_data();
+    void pressOnTheDrawnKnobDrags();
+    void grooveClickJumpsThenFollows_data();
+    void grooveClickJumpsThenFollows();
+    void keysStepTheFocusedSlider_data();
+    void keysStepTheFocusedSlider();
     void spinBoxReportsAsChanged();
     void wheelIsIgnored();
     void doubleSliderScale();
@@ -44,77 +43,156 @@ void TstSliders::setValueIsSilent() {
     QCOMPARE(changed.count() + changing.count(), 0);
 }
 
-void TstSliders::grooveClickJumpsOnce_data() {
+namespace {
+// The knob's centre where it is drawn: the middle of the light pixels on
+// the knob's row of a grab of the slider (the sheet's knob is #DCDCDC on a
+// darker groove).
+int drawnKnobX(QSlider* slider) {
+    const QImage shot = slider->grab().toImage();
+    const int y = shot.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) > 180) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+
+// A slider as the page shows it, the application's style sheet loaded.
+struct SheetSlider {
+    QSliderWidget widget;
+    explicit SheetSlider(int minimum, int maximum, int value, bool rightToLeft) {
+        widget.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        widget.setPropertyName(QStringLiteral("P"));
+        widget.setMinMaxValue(minimum, maximum);
+        widget.setValue(value);
+        widget.resize(400, 60);
+        widget.show();
+    }
+};
+
+} // namespace
+
+void TstSliders::initTestCase() {
+    QFile sheet(QStringLiteral(":/qss/psblack.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+}
+
+void TstSliders::pressOnTheDrawnKnobDrags_data() {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::addColumn<double>("fraction");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("value");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("25 % of 0..100") << 0 << 100 << 0.25 << 25 << false;
-    QTest::newRow("75 % of -100..100") << -100 << 100 << 0.75 << 50 << false;
-    QTest::newRow("temperature 2000..12000 at 10 %") << 2000 << 12000 << 0.1 << 3000 << false;
-    // Mirrored: the minimum sits at the right end.
-    QTest::newRow("right to left, 25 % from the left") << 0 << 100 << 0.25 << 75 << true;
+    QTest::addColumn<int>("dx");
+    for (bool rtl : {false, true}) {
+        const char* dir = rtl ? "right to left" : "left to right";
+        QTest::addRow("%s, at the minimum", dir) << -100 << 100 << -100 << rtl << (rtl ? -60 : 60);
+        QTest::addRow("%s, at the maximum", dir) << -100 << 100 << 100 << rtl << (rtl ? 60 : -60);
+        QTest::addRow("%s, temperature off-centre", dir)
+            << 2000 << 12000 << 4000 << rtl << (rtl ? -45 : 45);
+        QTest::addRow("%s, gamma near its end", dir) << -20 << 100 << 90 << rtl << (rtl ? 30 : -30);
+    }
 }
 
-void TstSliders::grooveClickJumpsOnce() {
+// A press on the knob where it is drawn takes it; the drag moves it with the
+// pointer and reports the steps, the release confirms the value once.
+void TstSliders::pressOnTheDrawnKnobDrags() {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
-    QFETCH(double, fraction);
-    QFETCH(int, expected);
+    QFETCH(int, value);
     QFETCH(bool, rightToLeft);
-    QSliderWidget w;
-    w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    w.setPropertyName(QStringLiteral("P"));
-    w.setMinMaxValue(minimum, maximum);
-    w.setValue(maximum);
-    w.resize(400, 60);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QSignalSpy changed(&w, &QSliderWidget::propertyValueChanged);
-    QSignalSpy raw(w.slider(), &QSlider::valueChanged);
-    const QPoint at = groovePoint(w.slider(), fraction);
-    QTest::mousePress(w.slider(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(raw.count(), 1);
-    QCOMPARE(raw.at(0).at(0).toInt(), expected);
-    QTest::mouseRelease(w.slider(), Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(raw.count(), 1); // the release of a jump adds nothing
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("P"));
-    QCOMPARE(changed.at(0).at(1).toInt(), expected);
-    QCOMPARE(w.spinBox()->value(), expected);
+    QFETCH(int, dx);
+    SheetSlider s(minimum, maximum, value, rightToLeft);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
+    QContinuesSlider* slider = s.widget.slider();
+    const int knob = drawnKnobX(slider);
+    QVERIFY(knob >= 0);
+    QSignalSpy changed(&s.widget, &QSliderWidget::propertyValueChanged);
+    QSignalSpy changing(&s.widget, &QSliderWidget::propertyValueChanging);
+    const QPoint at(knob, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(slider->value(), value); // a press on the knob does not jump
+    QCOMPARE(changed.count(), 0);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(slider, at + QPoint(dx * step / 4, 0));
+    QVERIFY(changing.count() >= 3);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at + QPoint(dx, 0));
+    QVERIFY(slider->value() != value);
+    QCOMPARE(changed.last().at(1).toInt(), slider->value());
+    QCOMPARE(s.widget.spinBox()->value(), slider->value());
+    // The knob followed the pointer: it is drawn where the pointer let go.
+    QVERIFY2(
+        qAbs(drawnKnobX(slider) - (knob + dx)) <= 2,
+        qPrintable(
+            QStringLiteral("knob at %1, pointer at %2").arg(drawnKnobX(slider)).arg(knob + dx)));
 }
 
-void TstSliders::dragReportsStepsAndRelease() {
-    QSliderWidget w;
-    w.setPropertyName(QStringLiteral("P"));
-    w.resize(400, 60);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QSlider* s = w.slider();
-    QSignalSpy changed(&w, &QSliderWidget::propertyValueChanged);
-    QSignalSpy changing(&w, &QSliderWidget::propertyValueChanging);
-    // The handle sits at the left end for value 0.
-    QStyleOptionSlider opt;
-    opt.initFrom(s);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = s->minimum();
-    opt.maximum = s->maximum();
-    opt.sliderPosition = opt.sliderValue = s->value();
-    const QPoint handle =
-        s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
-    QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, handle);
-    for (int dx = 40; dx <= 200; dx += 40)
-        QTest::mouseMove(s, handle + QPoint(dx, 0));
-    QVERIFY(changing.count() >= 4);
-    const int stepsBeforeRelease = changed.count();
-    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, handle + QPoint(200, 0));
-    // The release confirms the final value once more.
-    QCOMPARE(changed.count(), stepsBeforeRelease + 1);
-    QCOMPARE(changed.last().at(1).toInt(), s->value());
-    QCOMPARE(changing.last().at(1).toInt(), s->value());
-    QVERIFY(s->value() > 30);
-    QCOMPARE(w.spinBox()->value(), s->value());
+void TstSliders::grooveClickJumpsThenFollows_data() {
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("a quarter in") << 0.25 << false;
+    QTest::newRow("three quarters in") << 0.75 << false;
+    QTest::newRow("right to left, a quarter in") << 0.25 << true;
+}
+
+// A press on the groove puts the knob under the pointer at once (one
+// report), and the drag that follows moves it from there.
+void TstSliders::grooveClickJumpsThenFollows() {
+    QFETCH(double, fraction);
+    QFETCH(bool, rightToLeft);
+    SheetSlider s(0, 100, 50, rightToLeft);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
+    QContinuesSlider* slider = s.widget.slider();
+    QSignalSpy changed(&s.widget, &QSliderWidget::propertyValueChanged);
+    QSignalSpy raw(slider, &QSlider::valueChanged);
+    const QPoint at(int(slider->width() * fraction), slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(raw.count(), 1);
+    QVERIFY(qAbs(drawnKnobX(slider) - at.x()) <= 2);
+    const int jumped = slider->value();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toInt(), jumped);
+    QTest::mouseMove(slider, at + QPoint(30, 0));
+    QVERIFY(slider->value() != jumped);
+    QVERIFY(qAbs(drawnKnobX(slider) - (at.x() + 30)) <= 2);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 0));
+    QCOMPARE(changed.last().at(1).toInt(), slider->value());
+
+    // A press and release in one place reports the jump alone.
+    changed.clear();
+    const QPoint other(int(slider->width() * (1 - fraction)), slider->height() / 2);
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, other);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TstSliders::keysStepTheFocusedSlider_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("right arrow") << int(Qt::Key_Right) << false << 51;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << false << 49;
+    QTest::newRow("right arrow, right to left") << int(Qt::Key_Right) << true << 49;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << false << 60;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << false << 40;
+}
+
+// Focus by click or Tab; the arrows step by one unit, the page keys by ten.
+void TstSliders::keysStepTheFocusedSlider() {
+    QFETCH(int, key);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, expected);
+    SheetSlider s(0, 100, 50, rightToLeft);
+    QVERIFY(QTest::qWaitForWindowExposed(&s.widget));
+    QContinuesSlider* slider = s.widget.slider();
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
+    QSignalSpy changed(&s.widget, &QSliderWidget::propertyValueChanged);
+    QTest::keyClick(slider, Qt::Key(key));
+    QCOMPARE(slider->value(), expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toInt(), expected);
 }
 
 void TstSliders::spinBoxReportsAsChanged() {

@@ -2,6 +2,7 @@
 
 #include "BAImageViewerWidget.h"
 #include "LxAdjustingFrame.h"
+#include "LxAdjustingTask.h"
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxFileController.h"
@@ -15,7 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QColorSpace>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -69,6 +73,20 @@ int saveDialog(QFileDialog* dialog) {
     return QDialog::Accepted;
 }
 
+// Applies a look as the user does: a click on its entry in the list.
+void clickLook(LxAdjustingFrame& page, int row) {
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// A photo large enough that the page makes a preview first and the chain
+// takes a while on it.
+QImage largeScene(int width, int height) {
+    return scene().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // One step of a handle drag, as the mouse makes it.
 void drag(QSliderWidget* s, int value) {
     QContinuesSlider* slider = s->slider();
@@ -93,6 +111,12 @@ private slots:
     void sectionRestores_data();
     void sectionRestores();
     void burstEndsWithTheLastValue();
+    void keysOnTheLookListApplyNothing();
+    void previewFirstThenFullResult();
+    void longWorkShowsProgressOverTheViewer();
+    void saveWaitsForTheFullResult_data();
+    void saveWaitsForTheFullResult();
+    void backDuringWorkLeavesAtOnce();
     void resultDuringViewOriginalIsShownAfterRelease();
     void histogramFollowsResults();
     void beforeAfterToggle();
@@ -206,6 +230,13 @@ void TstAdjusting::everyTextIsInEveryCatalogue() {
         for (const QString& s : effects)
             QVERIFY2(!t.translate("QObject", s.toUtf8()).isEmpty(), qPrintable(code + ": " + s));
         QVERIFY(!t.translate("QToolBoxWidget", "IDS_RESTORE").isEmpty());
+        // Texts of the progress over the viewer and of Save's wait.
+        for (const char* s :
+             {"Preview: %1", "Full size: %1", "Finishing the full-size image...", "Cancel"})
+            QVERIFY2(!t.translate("LxAdjustingFrame", s).isEmpty(), qPrintable(code + ": " + s));
+        for (int step = LX_STEP_TONE; step <= LX_STEP_COLOUR; ++step)
+            QVERIFY2(!t.translate("LxAdjustingTask", LxAdjustingTask::stepName(step)).isEmpty(),
+                     qPrintable(code + ": " + LxAdjustingTask::stepName(step)));
     }
 }
 
@@ -229,7 +260,7 @@ void TstAdjusting::presetThenSliderThenRevert() {
     auto* list = page.findChild<QListWidget*>("effectListWidget");
     auto* revert = page.findChild<QAbstractButton*>("restoreButn");
     QCOMPARE(list->currentRow(), -1);
-    list->setCurrentRow(Cooler); // runs behind the waiting dialog
+    clickLook(page, Cooler);
     const LxEffect old = LxEffect::effect(Cooler);
     QCOMPARE(page.lomoParameters().saturation, 0); // replaced, not merged
     QCOMPARE(page.lomoParameters().temperature, old.lomoParam.temperature);
@@ -286,11 +317,11 @@ void TstAdjusting::blackWhitePresetKeepsComboEntry() {
     auto* combo = page.findChild<QComboBox*>("contrastComboBox");
     page.findChild<QCheckBox*>("contrastCheckBox")->setChecked(true);
     combo->setCurrentIndex(1);
-    page.findChild<QListWidget*>("effectListWidget")->setCurrentRow(BlackWhite);
+    clickLook(page, BlackWhite);
     QCOMPARE(page.cvParameters().clipLimit, 2.0);
     QCOMPARE(combo->currentIndex(), 1);
     QVERIFY(combo->isEnabled());
-    page.findChild<QListWidget*>("effectListWidget")->setCurrentRow(Classic);
+    clickLook(page, Classic);
     QCOMPARE(combo->currentIndex(), 0); // 1.0 is an entry
 }
 
@@ -330,33 +361,150 @@ void TstAdjusting::sectionRestores() {
     QCOMPARE(page.afterImage(), reference(scene(), page));
 }
 
-// A drag whose later steps fall inside the 100 ms window must still end on
-// the image of its last value.
+// A burst of drag steps, each superseding the last: the page ends on the
+// image of the final value, which is also what Save writes.
 void TstAdjusting::burstEndsWithTheLastValue() {
     LxAdjustingFrame page;
     page.show();
     const QImage after = scene();
     page.setImage(after, after);
     QSliderWidget* s = page.slider(SATURATION_NAME);
-    for (int v = 1; v <= 29; ++v) {
+    for (int v = 1; v <= 30; ++v) {
         drag(s, v * 2);
-        QTest::qWait(7);
+        QTest::qWait(3);
     }
-    QVERIFY(page.runsStarted() < 29);
-    // A step that starts a run, that run done, and at once the last step:
-    // it lands inside the window of the run just started.
-    settle(page);
-    QTest::qWait(110);
-    const int runs = page.runsStarted();
-    drag(s, 59);
-    QCOMPARE(page.runsStarted(), runs + 1);
-    page.waitForRuns();
-    drag(s, 60);
-    QCOMPARE(page.runsStarted(), runs + 1);
+    QCOMPARE(page.runsStarted(), 30);
     settle(page);
     QCOMPARE(page.lomoParameters().saturation, 60);
+    QVERIFY(page.resultIsCurrent());
     QCOMPARE(page.afterImage(), reference(after, page));
     QCOMPARE(page.resultImage(), page.afterImage());
+}
+
+// Keys typed while the look list has focus move its current row at most;
+// only a click or Enter applies a look.
+void TstAdjusting::keysOnTheLookListApplyNothing() {
+    LxAdjustingFrame page;
+    page.show();
+    page.setImage(scene(), scene());
+    drag(page.slider(SATURATION_NAME), 40);
+    settle(page);
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    list->setFocus();
+    const int runs = page.runsStarted();
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_O,
+                        Qt::Key_Space, Qt::Key_Up})
+        QTest::keyClick(list, key);
+    QCOMPARE(page.runsStarted(), runs);
+    QCOMPARE(page.lomoParameters().saturation, 40);
+    QCOMPARE(page.cvParameters().highlight, 0);
+    list->setCurrentRow(Cooler);
+    QCOMPARE(page.runsStarted(), runs);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(page.runsStarted(), runs + 1);
+    QCOMPARE(page.lomoParameters().temperature, LxEffect::effect(Cooler).lomoParam.temperature);
+}
+
+// A photo larger than the viewer asks for: the preview (the whole photo
+// made small) reaches the screen first, drawn over the photo's place, and
+// the full-resolution result replaces it.
+void TstAdjusting::previewFirstThenFullResult() {
+    LxAdjustingFrame page;
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage after = largeScene(1600, 1200);
+    page.setImage(after, after);
+    QList<QSize> shown;
+    QList<int> stages;
+    connect(&page, &LxAdjustingFrame::resultShown, &page, [&](int stage) {
+        stages << stage;
+        shown << page.afterImage().size();
+    });
+    drag(page.slider(BRIGHTNESS_NAME), 30);
+    QTRY_VERIFY_WITH_TIMEOUT(stages.contains(1), 30000);
+    QCOMPARE(stages.first(), 0);
+    QVERIFY(shown.first().width() < after.width());
+    QVERIFY(qMax(shown.first().width(), shown.first().height()) <=
+            qMax(page.viewer()->width(), page.viewer()->height()) * page.devicePixelRatio());
+    QCOMPARE(page.viewer()->sourceSize(), after.size());
+    QCOMPARE(page.afterImage(), reference(after, page));
+    auto* hist = page.findChild<QHistogramWidget*>("histWidget");
+    QHistogramWidget expected;
+    expected.setImage(page.resultImage());
+    QVERIFY(hist->bins() == expected.bins());
+}
+
+// Long work shows its step and progress over the viewer, with no modal
+// dialog, and the overlay goes once the full result is there.
+void TstAdjusting::longWorkShowsProgressOverTheViewer() {
+    LxAdjustingFrame page;
+    page.resize(900, 600);
+    page.show();
+    const QImage after = largeScene(1600, 1200);
+    page.setImage(after, after);
+    clickLook(page, SuperNature);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(page.progressOverlay()->isVisible() || page.resultIsCurrent(), 30000);
+    QVERIFY2(page.progressOverlay()->isVisible(), "the run ended before the overlay was due");
+    QVERIFY(!page.findChild<QLabel*>("progressText")->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(page.resultIsCurrent(), 120000);
+    QVERIFY(!page.progressOverlay()->isVisible());
+}
+
+void TstAdjusting::saveWaitsForTheFullResult_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("waits, then writes the full result") << false;
+    QTest::newRow("cancel gives up the save") << true;
+}
+
+void TstAdjusting::saveWaitsForTheFullResult() {
+    QFETCH(bool, cancel);
+    QTemporaryDir dir;
+    g_savePath = dir.filePath(QStringLiteral("out.png"));
+    LxAdjustingFrame page;
+    page.resize(900, 600);
+    page.show();
+    const QImage after = largeScene(1600, 1200);
+    page.setImage(after, after);
+    clickLook(page, SuperBlackWhite);
+    bool sawProgress = false;
+    QTimer::singleShot(50, [&] {
+        auto* waiting = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        sawProgress = waiting != nullptr;
+        if (waiting && cancel) waiting->cancel();
+    });
+    const int written = page.save();
+    g_savePath.clear();
+    QVERIFY(sawProgress);
+    QCOMPARE(written, cancel ? 0 : 1);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("out.png"))), !cancel);
+    if (!cancel) {
+        // The file carries a colour profile the reference has not: compare the pixels.
+        QImage saved(dir.filePath(QStringLiteral("out.png")));
+        saved.setColorSpace(QColorSpace());
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), reference(after, page));
+    }
+}
+
+// Back while a long run is going leaves at once: the run is stopped, never
+// waited for.
+void TstAdjusting::backDuringWorkLeavesAtOnce() {
+    LxAdjustingFrame page;
+    page.show();
+    const QImage after = largeScene(1600, 1200);
+    page.setImage(after, after);
+    clickLook(page, SuperNature);
+    QTest::qWait(100);
+    page.unsavedResult = false;
+    QSignalSpy finished(&page, &LxAdjustingFrame::finish);
+    QElapsedTimer clock;
+    clock.start();
+    page.findChild<QAbstractButton*>("newButn")->click();
+    // The look takes seconds at this size; leaving must not wait for it.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(page.afterImage().isNull());
 }
 
 void TstAdjusting::resultDuringViewOriginalIsShownAfterRelease() {

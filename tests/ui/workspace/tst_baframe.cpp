@@ -53,6 +53,8 @@ private slots:
     void openingShowsTheFittedResult();
     void zoomStepMovesBothViewsOnce();
     void sliderZoomsAndReadOutFollows();
+    void typedPercentageZooms_data();
+    void typedPercentageZooms();
     void beforeAfterKeepsViewsInStep();
     void differentSizesScrollAlone();
     void resultKeepsZoomAndPlace();
@@ -80,12 +82,36 @@ void TstBAFrame::zoomStepMovesBothViewsOnce() {
     Frame f;
     f.frame.resetImages(picture(2000, 1500, 200), picture(2000, 1500));
     f.frame.zoomIn();
-    QCOMPARE(float(f.after()->currentScale()), 0.6f);
-    QCOMPARE(float(f.before()->currentScale()), 0.6f);
-    QCOMPARE(f.readOut.text(), QStringLiteral("60 %"));
+    QCOMPARE(float(f.after()->currentScale()), 2.0f / 3);
+    QCOMPARE(float(f.before()->currentScale()), 2.0f / 3);
+    QCOMPARE(f.readOut.text(), QStringLiteral("67 %"));
     f.frame.zoomOut();
     QCOMPARE(float(f.after()->currentScale()), 0.5f);
     QCOMPARE(float(f.before()->currentScale()), 0.5f);
+}
+
+void TstBAFrame::typedPercentageZooms_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("a number") << "200" << 2.0;
+    QTest::newRow("with the sign") << "150 %" << 1.5;
+    QTest::newRow("a fraction") << "62.5%" << 0.625;
+    QTest::newRow("beyond the range: the limit") << "5000" << 10.0;
+    QTest::newRow("no number: unchanged") << "big" << 0.5;
+}
+
+void TstBAFrame::typedPercentageZooms() {
+    QFETCH(QString, typed);
+    QFETCH(double, scale);
+    Frame f;
+    f.frame.resetImages(picture(2000, 1500, 200), picture(2000, 1500));
+    QVERIFY(!f.readOut.isReadOnly());
+    f.readOut.setFocus();
+    f.readOut.selectAll();
+    QTest::keyClicks(&f.readOut, typed);
+    QTest::keyClick(&f.readOut, Qt::Key_Return);
+    QCOMPARE(float(f.frame.zoomScale()), float(scale));
+    QCOMPARE(f.readOut.text(), LxBAImageFrame::zoomText(scale));
 }
 
 void TstBAFrame::sliderZoomsAndReadOutFollows() {

@@ -56,6 +56,7 @@ private slots:
     void touchpadGestures_data();
     void touchpadGestures();
     void updateKeepsZoomAndPlace();
+    void doubleClickTogglesFitAndActualSize();
     void noImageIsHarmless();
 };
 
@@ -102,10 +103,21 @@ void TstViewer::zoomStepsAndLimits() {
     Viewer v(QSize(1000, 750));
     v.view.displayImage(picture(4000, 3000));
     QSignalSpy scale(&v.view, &GraphicsImageViewer::scaleChanged);
-    v.view.zoomIn();
-    QCOMPARE(float(v.view.currentScale()), 0.3f);
+    // The zoom commands pass through 25, 50, 100, 200 and 400 %.
+    QList<double> steps;
+    while (v.view.currentScale() < 4.0 && steps.size() < 20) {
+        v.view.zoomIn();
+        steps << v.view.currentScale();
+    }
     QCOMPARE(v.view.fitMode(), FIT_FREE);
-    v.view.zoomOut();
+    for (double stop : {0.5, 1.0, 2.0, 4.0})
+        QVERIFY2(steps.contains(stop), qPrintable(QStringLiteral("no %1 step").arg(stop)));
+    QVERIFY(steps.size() <= 8);
+    while (v.view.currentScale() > 0.25 && steps.size() < 40) {
+        v.view.zoomOut();
+        steps << v.view.currentScale();
+    }
+    QVERIFY(steps.contains(0.5) && steps.contains(1.0));
     v.view.zoomOut(); // would go below the fit: clamped
     QCOMPARE(float(v.view.currentScale()), 0.25f);
     QCOMPARE(v.view.fitMode(), FIT_WINDOW);
@@ -246,6 +258,28 @@ void TstViewer::updateKeepsZoomAndPlace() {
     QCOMPARE(v.view.scaledRect(), place);
     QCOMPARE(v.view.fitMode(), FIT_FREE);
     QCOMPARE(v.view.displayedImage().pixelColor(10, 10), QColor(Qt::red));
+
+    // A preview of a quarter of the area stands in for the image: same place
+    // and scale, drawn enlarged.
+    QPixmap preview = picture(1600, 1200);
+    preview.fill(Qt::blue);
+    v.view.updateDisplayImage(preview, QSize(3200, 2400));
+    QCOMPARE(v.view.sourceSize(), QSize(3200, 2400));
+    QCOMPARE(v.view.currentScale(), 1.5);
+    QCOMPARE(v.view.scaledRect(), place);
+    QCOMPARE(v.view.grab().toImage().pixelColor(400, 300), QColor(Qt::blue));
+}
+
+void TstViewer::doubleClickTogglesFitAndActualSize() {
+    Viewer v(QSize(800, 600));
+    v.view.displayImage(picture(3200, 2400));
+    QCOMPARE(v.view.fitMode(), FIT_WINDOW);
+    QTest::mouseDClick(v.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(v.view.fitMode(), FIT_ORIGINAL);
+    QCOMPARE(v.view.currentScale(), 1.0);
+    QTest::mouseDClick(v.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(v.view.fitMode(), FIT_WINDOW);
+    QCOMPARE(v.view.currentScale(), 0.25);
 }
 
 void TstViewer::noImageIsHarmless() {
