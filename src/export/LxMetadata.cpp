@@ -54,7 +54,7 @@ Exiv2::ExifData transferable(const Exiv2::ExifData& source, bool withMakerNote) 
         if (group == "Image")
             keep = photoTagsOfMainImage().count(tag) > 0;
         else if (group == "Photo")
-            keep = tag != "PixelXDimension" && tag != "PixelYDimension" &&
+            keep = tag != "PixelXDimension" && tag != "PixelYDimension" && tag != "ImageUniqueID" &&
                    (withMakerNote || tag != "MakerNote");
         else if (group == "GPSInfo" || group == "Iop")
             keep = true;
@@ -128,8 +128,21 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     const auto shutter = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
     if (shutter != exif.end() && shutter->count() > 0) {
         const Exiv2::Rational r = shutter->toRational(0);
-        if (r.first > 0 && r.second > 0) info.shutterMs = qint64(1000.0 * r.first / r.second);
+        if (r.first > 0 && r.second > 0) {
+            info.exposureSeconds = double(r.first) / double(r.second);
+            info.shutterMs = qint64(1000.0 * info.exposureSeconds);
+        }
     }
+    const auto bias = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureBiasValue"));
+    if (bias != exif.end() && bias->count() > 0) {
+        const Exiv2::Rational r = bias->toRational(0);
+        if (r.second != 0) info.biasEv = double(r.first) / double(r.second);
+    }
+    // Many makers repeat their name in the model ("Canon" "Canon EOS 30D").
+    const QString make = text("Exif.Image.Make"), model = text("Exif.Image.Model");
+    info.camera = model.startsWith(make, Qt::CaseInsensitive)
+                      ? model
+                      : (make + QLatin1Char(' ') + model).trimmed();
     QStringList settings;
     for (const char* key : {"Exif.Photo.ExposureTime", "Exif.Photo.FNumber",
                             "Exif.Photo.ISOSpeedRatings", "Exif.Photo.ExposureBiasValue"})
@@ -138,20 +151,30 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     return info;
 }
 
-QString LxMetadata::software(const QString& path) {
+namespace {
+QString tagText(const QString& path, const char* key) {
     try {
         const Exiv2::ExifData exif = openFile(path)->exifData();
-        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Software"));
+        const auto it = exif.findKey(Exiv2::ExifKey(key));
         if (it != exif.end()) return QString::fromStdString(it->toString()).trimmed();
     } catch (const std::exception& e) {
-        qCDebug(lcMetadata) << "no software tag in" << path << e.what();
+        qCDebug(lcMetadata) << "no" << key << "in" << path << e.what();
     }
     return QString();
 }
+} // namespace
+
+QString LxMetadata::software(const QString& path) {
+    return tagText(path, "Exif.Image.Software");
+}
+
+QString LxMetadata::imageId(const QString& path) {
+    return tagText(path, "Exif.Photo.ImageUniqueID");
+}
 
 QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, const QSize& size,
-                             const QString& software, const QByteArray& iccProfile,
-                             QString* error) {
+                             const QString& software, const QByteArray& iccProfile, QString* error,
+                             const QString& imageId) {
     routeExiv2Messages();
     const Exiv2::ExifData original = sourceExif(source);
     // Maker notes are the most fragile part to carry over; a source whose
@@ -161,6 +184,7 @@ QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, c
             Exiv2::ExifData exif = transferable(original, withMakerNote);
             exif["Exif.Image.Orientation"] = uint16_t(1);
             exif["Exif.Image.Software"] = software.toStdString();
+            if (!imageId.isEmpty()) exif["Exif.Photo.ImageUniqueID"] = imageId.toStdString();
             exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
             exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
             if (!iccProfile.isEmpty()) exif["Exif.Photo.ColorSpace"] = uint16_t(1); // sRGB
