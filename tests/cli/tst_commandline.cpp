@@ -303,8 +303,14 @@ void TstCommandLine::batchGoesOnAfterAFailedSet() {
 
     const Run run = velmora({"batch", "--group", "3", "-o", out, in});
     QCOMPARE(run.code, 1);
-    const QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);
+    QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    // The set of one is pointed out before the work, and counted after it.
+    QVERIFY2(lines.takeFirst().contains(QLatin1String("warning: 1 set has one photo only")),
+             qPrintable(run.err));
+    QCOMPARE(lines.takeLast(),
+             QStringLiteral("velmora-hdr: 3 sets from 7 photos (1 of one photo): 2 written, "
+                            "1 failed"));
     QVERIFY2(QRegularExpression(
                  QString::fromUtf8("^1/3 shot_0\\.png … shot_2\\.png -> .*shot_0_hdr_1\\.jpg "
                                    "\\(\\d+\\.\\d s\\)$"))
