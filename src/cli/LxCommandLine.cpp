@@ -479,11 +479,6 @@ LxPlanTask planTask(const QStringList& set, const QString& dir, const QString& s
     return task;
 }
 
-LxBatchPhoto batchPhoto(const QString& file) {
-    const LxCaptureInfo info = LxMetadata::captureInfo(file);
-    return {file, info.time, info.camera, info.exposureSeconds, info.biasEv};
-}
-
 // "1/250 s, +0.7 EV" as a photographer reads them off the camera.
 QString exposureText(const LxBatchPhoto& photo) {
     if (photo.exposureSeconds <= 0.0) return QStringLiteral("no exposure data");
@@ -571,6 +566,16 @@ int runBatch(const QStringList& arguments) {
         err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
         code = LxCommandLine::InputFailed;
     }
+    // Grouping by capture and the dry run need each photo's EXIF; read once,
+    // it serves the check below too, which matters with thousands of photos.
+    QHash<QString, LxBatchPhoto> photos;
+    QHash<QString, QString> software;
+    if (groupSize == 0 || dryRun)
+        for (const QString& file : files) {
+            const LxCaptureInfo info = LxMetadata::captureInfo(file);
+            photos.insert(file, {file, info.time, info.camera, info.exposureSeconds, info.biasEv});
+            software.insert(file, info.software);
+        }
     // A second run into the same folder must not merge the first run's
     // results with the photos they came from. The program's own tag tells
     // them, whatever they were renamed to.
@@ -578,7 +583,10 @@ int runBatch(const QStringList& arguments) {
     const qsizetype before = files.size();
     files.erase(std::remove_if(files.begin(), files.end(),
                                [&](const QString& file) {
-                                   return LxMetadata::software(file).startsWith(ours);
+                                   const auto read = software.constFind(file);
+                                   return (read != software.constEnd() ? *read
+                                                                       : LxMetadata::software(file))
+                                       .startsWith(ours);
                                }),
                 files.end());
     if (files.size() != before)
@@ -594,10 +602,6 @@ int runBatch(const QStringList& arguments) {
         if (!refusal.isEmpty()) return usageError(refusal);
     }
 
-    QHash<QString, LxBatchPhoto> photos; // read where grouping or the dry run needs them
-    if (groupSize == 0 || dryRun)
-        for (const QString& file : files)
-            photos.insert(file, batchPhoto(file));
     QList<QStringList> sets;
     if (groupSize > 0) {
         sets = LxBatchPlan::groupBySize(files, groupSize);

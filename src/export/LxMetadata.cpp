@@ -138,6 +138,7 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
         const Exiv2::Rational r = bias->toRational(0);
         if (r.second != 0) info.biasEv = double(r.first) / double(r.second);
     }
+    info.software = text("Exif.Image.Software");
     // Many makers repeat their name in the model ("Canon" "Canon EOS 30D").
     const QString make = text("Exif.Image.Make"), model = text("Exif.Image.Model");
     info.camera = model.startsWith(make, Qt::CaseInsensitive)

@@ -20,6 +20,8 @@ struct LxCaptureInfo {
     double biasEv = 0.0;
     // "<make> <model>", trimmed; empty when unknown.
     QString camera;
+    // The Software tag, which tells the program's own results.
+    QString software;
 };
 
 // EXIF transfer between photos and exports (Exiv2). Files Exiv2 cannot read
