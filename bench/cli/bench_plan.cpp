@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
@@ -75,6 +76,16 @@ ChildRun timed(const std::vector<std::string>& argv, const std::string& dir,
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     run.peakMiB = double(usage.ru_maxrss) / 1024.0; // kibibytes on Linux
     return run;
+}
+
+int countFiles(const std::string& dir) {
+    int count = 0;
+    if (DIR* folder = opendir(dir.c_str())) {
+        while (const dirent* entry = readdir(folder))
+            count += entry->d_type == DT_REG ? 1 : 0;
+        closedir(folder);
+    }
+    return count;
 }
 
 std::string makeTempDir(const char* pattern) {
@@ -203,6 +214,8 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
             timed({VELMORA_EXECUTABLE, "batch", "--group", "3", "-o", "batch", "in"}, bigDir);
         if (viaParallel.seconds < 0) return state.SkipWithError("parallel failed (installed?)");
         if (sequential.seconds < 0) return state.SkipWithError("batch failed");
+        if (countFiles(bigDir + "/parallel") != sets || countFiles(bigDir + "/batch") != sets)
+            return state.SkipWithError("a set is missing from the results");
         state.SetIterationTime(viaParallel.seconds);
         parallelTotal += viaParallel.seconds;
         batchTotal += sequential.seconds;

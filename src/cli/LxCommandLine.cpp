@@ -706,8 +706,10 @@ int runBatch(const QStringList& arguments) {
 QString finishedResult(const QString& output, const QString& setId) {
     for (int n = 0;; ++n) {
         const QString name = LxSafeWrite::numberedName(output, n);
-        if (!QFileInfo::exists(name)) return QString();
-        if (LxMetadata::imageId(name) == setId) return name;
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink()) return QString();
+        // Only a regular file is read: opening a FIFO would wait for a writer.
+        if (info.isFile() && LxMetadata::imageId(name) == setId) return name;
     }
 }
 
