@@ -84,6 +84,7 @@ void TstCommandLine::wantsCommandLine_data() {
     QTest::newRow("photos for the window") << QStringList{"velmora-hdr", "a.jpg", "b.jpg"} << false;
     QTest::newRow("merge") << QStringList{"velmora-hdr", "merge", "-o", "x.jpg", "a.jpg"} << true;
     QTest::newRow("batch") << QStringList{"velmora-hdr", "batch"} << true;
+    QTest::newRow("run") << QStringList{"velmora-hdr", "run", "--plan", "p.jsonl"} << true;
     QTest::newRow("help") << QStringList{"velmora-hdr", "--help"} << true;
     QTest::newRow("version") << QStringList{"velmora-hdr", "-v"} << true;
     QTest::newRow("unknown option") << QStringList{"velmora-hdr", "--frobnicate"} << true;
@@ -105,7 +106,8 @@ void TstCommandLine::versionAndHelp() {
     const Run help = velmora({"--help"});
     QCOMPARE(help.code, 0);
     for (const char* word :
-         {"merge", "batch", "--group", "--effect", "--denoise", "--quality", "--remove-ghosts"})
+         {"merge", "batch", "run", "--group", "--plan", "--dry-run", "--task",
+          "SLURM_ARRAY_TASK_ID", "--effect", "--denoise", "--quality", "--remove-ghosts"})
         QVERIFY2(help.out.contains(QLatin1String(word)), word);
     QCOMPARE(velmora({"merge", "--help"}).code, 0);
 }
