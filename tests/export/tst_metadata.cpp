@@ -58,6 +58,8 @@ private slots:
     void tiffCompression();
     void mergeCarriesReferenceFrame();
     void captureInfo();
+    void setIdentifier_data();
+    void setIdentifier();
 };
 
 void TstMetadata::keepsSourceExif_data() {
@@ -233,9 +235,45 @@ void TstMetadata::captureInfo() {
     QVERIFY(a.exposure != b.exposure);
     QCOMPARE(a.shutterMs, qint64(125)); // 1/8 s
     QCOMPARE(b.shutterMs, qint64(1000));
+    QCOMPARE(a.exposureSeconds, 0.125);
+    QCOMPARE(a.biasEv, 0.0);
+    // "Canon" "Canon EOS 5D Mark II": the make is not said twice.
+    QCOMPARE(a.camera, QStringLiteral("Canon EOS 5D Mark II"));
     const LxCaptureInfo none = LxMetadata::captureInfo(testData("photos/cactus_20MP_noexif.jpg"));
     QVERIFY(!none.time.isValid());
     QVERIFY(none.exposure.isEmpty());
+}
+
+void TstMetadata::setIdentifier_data() {
+    QTest::addColumn<QString>("suffix");
+    for (const char* suffix : {"jpg", "png", "tif"})
+        QTest::newRow(suffix) << suffix;
+}
+
+// A batch set's identifier is read back from every format batch writes; a
+// source's own ImageUniqueID, which names the source, never reaches an export.
+void TstMetadata::setIdentifier() {
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source.jpg");
+    QVERIFY(sample().save(source));
+    {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(source).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Photo.ImageUniqueID"] = "00112233445566778899aabbccddeeff";
+        image->exifData()["Exif.Image.Model"] = "Source";
+        image->writeMetadata();
+    }
+    LxExportOptions options;
+    options.metadataSource = source;
+    const QString plain = dir.filePath("plain." + suffix);
+    QVERIFY(LxImageExport::writeImage(sample(), plain, nullptr, options));
+    QCOMPARE(LxMetadata::imageId(plain), QString());
+    QCOMPARE(readTags(plain)["Exif.Image.Model"], QStringLiteral("Source"));
+    options.imageId = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString marked = dir.filePath("marked." + suffix);
+    QVERIFY(LxImageExport::writeImage(sample(), marked, nullptr, options));
+    QCOMPARE(LxMetadata::imageId(marked), options.imageId);
 }
 
 QTEST_GUILESS_MAIN(TstMetadata)
