@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSize>
 #include <exiv2/exiv2.hpp>
 #include <memory>
@@ -77,6 +78,34 @@ Exiv2::ExifData sourceExif(const QString& path) {
     return Exiv2::ExifData();
 }
 
+// "yyyy:MM:dd HH:mm:ss" as the camera's clock showed it, at the camera's
+// offset from UTC ("+02:00") where it stored one (phones do, and follow
+// daylight saving time). Without an offset the stamp is kept as UTC, never
+// as this machine's local time: there a stamp in the hour a daylight saving
+// change skips would be invalid, a gap across the change an hour off, and
+// every comparison would go through the zone tables.
+QDateTime exifTime(const QString& stamp, const QString& offset) {
+    if (stamp.size() < 19 || stamp[4] != QLatin1Char(':') || stamp[7] != QLatin1Char(':') ||
+        stamp[13] != QLatin1Char(':') || stamp[16] != QLatin1Char(':'))
+        return QDateTime();
+    int fields[6] = {};
+    const int starts[6] = {0, 5, 8, 11, 14, 17};
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        fields[i] = QStringView(stamp).mid(starts[i], i == 0 ? 4 : 2).toInt(&ok);
+        if (!ok) return QDateTime();
+    }
+    const QDate date(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    if (!date.isValid() || !time.isValid()) return QDateTime();
+    static const QRegularExpression zone(QStringLiteral("^([+-])(\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch match = zone.match(offset);
+    if (!match.hasMatch()) return QDateTime(date, time, Qt::UTC);
+    const int seconds = (match.captured(2).toInt() * 60 + match.captured(3).toInt()) * 60;
+    return QDateTime(date, time, Qt::OffsetFromUTC,
+                     match.captured(1) == QLatin1String("-") ? -seconds : seconds);
+}
+
 QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
                    const QByteArray& iccProfile) {
     ImagePtr image(
@@ -114,11 +143,13 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     };
     QString stamp = text("Exif.Photo.DateTimeOriginal");
     QString subSeconds = text("Exif.Photo.SubSecTimeOriginal");
+    QString offset = text("Exif.Photo.OffsetTimeOriginal");
     if (stamp.isEmpty()) {
         stamp = text("Exif.Image.DateTime");
         subSeconds = text("Exif.Photo.SubSecTime");
+        offset = text("Exif.Photo.OffsetTime");
     }
-    info.time = QDateTime::fromString(stamp, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    info.time = exifTime(stamp, offset);
     if (info.time.isValid() && !subSeconds.isEmpty()) {
         // The digits are a decimal fraction: "5" is half a second, "05" a twentieth.
         bool ok = false;

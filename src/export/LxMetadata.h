@@ -5,7 +5,9 @@
 
 // What a photo's EXIF says about when and how it was taken.
 struct LxCaptureInfo {
-    // Capture time with sub-seconds where the camera stored them; invalid
+    // Capture time with sub-seconds where the camera stored them, as the
+    // camera's clock showed it: at the camera's offset from UTC where it
+    // stored one, else held as UTC (never this machine's zone); invalid
     // when the file holds none.
     QDateTime time;
     // Exposure time, aperture, ISO and bias as one comparable text; empty
