@@ -247,6 +247,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // VELMORA_BENCH_KEEP=1 leaves the photos and plans for a closer look.
+    if (std::getenv("VELMORA_BENCH_KEEP")) {
+        for (const std::string& dir : {smallDir, bigDir})
+            if (!dir.empty()) std::printf("kept %s\n", dir.c_str());
+        return 0;
+    }
     for (const std::string& dir : {smallDir, bigDir})
         if (!dir.empty()) std::system(("rm -rf '" + dir + "'").c_str());
     return 0;
