@@ -14,6 +14,7 @@ PACKAGES=(
   libyuv-dev libraw-dev libjpeg62-turbo-dev libexiv2-dev libbenchmark-dev
   desktop-file-utils appstream
   xvfb xauth
+  parallel
   clang clang-tidy clang-format libclang-rt-14-dev
 )
 

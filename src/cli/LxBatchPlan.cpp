@@ -72,23 +72,38 @@ QList<QStringList> LxBatchPlan::groupBySize(const QStringList& files, int size) 
     return sets;
 }
 
-QList<QStringList> LxBatchPlan::groupByCapture(const QList<LxBatchPhoto>& photos, qint64 maxGapMs) {
-    QList<QStringList> sets;
-    QStringList exposures; // of the set being built
-    const LxBatchPhoto* previous = nullptr;
+QList<QStringList> LxBatchPlan::groupByCapture(const QList<LxBatchPhoto>& photos,
+                                               QStringList* leftOut, qint64 maxGapMs) {
+    QList<const LxBatchPhoto*> placed;
     for (const LxBatchPhoto& photo : photos) {
-        bool split = sets.isEmpty();
-        if (!split && previous && previous->time.isValid() && photo.time.isValid())
-            split = qAbs(previous->time.msecsTo(photo.time)) - previous->shutterMs > maxGapMs;
+        if (photo.time.isValid() && photo.exposureSeconds > 0.0)
+            placed << &photo;
+        else if (leftOut)
+            *leftOut << photo.path;
+    }
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const LxBatchPhoto* a, const LxBatchPhoto* b) { return a->time < b->time; });
+
+    QList<QStringList> sets;
+    QList<QPair<double, double>> exposures; // of the set being built
+    const LxBatchPhoto* previous = nullptr;
+    for (const LxBatchPhoto* photo : placed) {
         // A bracket never repeats its exposure: a repeat is the next scene.
-        if (!split && !photo.exposure.isEmpty()) split = exposures.contains(photo.exposure);
+        // Phones vary the bias at one exposure time, so the pair counts.
+        const QPair<double, double> exposure(photo->exposureSeconds, photo->biasEv);
+        bool split = !previous || previous->camera != photo->camera || exposures.contains(exposure);
+        if (!split) {
+            const qint64 shutterMs = qint64(previous->exposureSeconds * 1000.0);
+            split = previous->time.msecsTo(photo->time) - shutterMs > maxGapMs;
+        }
         if (split) {
             sets.append(QStringList());
             exposures.clear();
         }
-        sets.last() << photo.path;
-        if (!photo.exposure.isEmpty()) exposures << photo.exposure;
-        previous = &photo;
+        sets.last() << photo->path;
+        exposures << exposure;
+        previous = photo;
     }
     return sets;
 }

@@ -9,6 +9,7 @@
 #include "LxImageExport.h"
 #include "LxLookFile.h"
 #include "LxMetadata.h"
+#include "LxPlanFile.h"
 #include "LxSafeWrite.h"
 
 #include <QCommandLineParser>
@@ -17,10 +18,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTextStream>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -54,8 +58,9 @@ QString english(const char* context, const char* key) {
 const char* const kUsage =
     "Usage: velmora-hdr [FILE...]\n"
     "       velmora-hdr merge [--remove-ghosts] [OPTIONS] -o OUT FILE...\n"
-    "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [OPTIONS] -o DIR "
-    "FILE_OR_FOLDER...\n"
+    "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [--plan FILE|--dry-run] "
+    "[OPTIONS] -o DIR FILE_OR_FOLDER...\n"
+    "       velmora-hdr run --plan FILE [--task N]\n"
     "       velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]\n";
 
 const char* const kDescription =
@@ -65,12 +70,20 @@ const char* const kDescription =
     "        aligned, merged and tone-mapped, as the application does. The format of OUT\n"
     "        follows its suffix (jpg, png, tif, bmp); for a merge, .hdr (Radiance) or .exr\n"
     "        (OpenEXR) writes the radiance map itself, before tone mapping.\n"
-    "batch   Splits the inputs, in name order, into bracketed sets and merges each into\n"
+    "batch   Splits the inputs into bracketed sets and merges each into\n"
     "        DIR/<first file>_hdr.<format>, never overwriting a file. Sets are every N\n"
-    "        photos, or with 'auto' (the default) a new set starts where the gap to the\n"
-    "        previous photo exceeds 2 seconds or its exposure settings repeat.\n"
+    "        photos in name order, or with 'auto' (the default) the photos in order of\n"
+    "        capture time, a set ending where the camera changes, where the pair of\n"
+    "        exposure time and bias repeats one of the set, or after a gap of more than\n"
+    "        10 minutes; photos without capture or exposure time are left out.\n"
+    "        --dry-run shows the sets and writes nothing; --plan FILE writes the sets\n"
+    "        as a plan, one per line, instead of merging them.\n"
+    "run     Runs task N (line N, from 1) of a plan as batch would run that set. N\n"
+    "        comes from --task, else SLURM_ARRAY_TASK_ID, else VELMORA_TASK. A set\n"
+    "        whose result is already there is left alone, so a plan is resumed by\n"
+    "        running it again.\n"
     "\n"
-    "Options of both commands:\n"
+    "Options of merge and batch:\n"
     "  --remove-ghosts     leave out of a merge what moved between the frames\n"
     "  --effect NAME       preset by its list name (\"Old Photo\") or number 0-10\n"
     "  --denoise L[,C]     luminance and chrominance noise reduction, 0-100 each;\n"
@@ -135,6 +148,7 @@ struct LxRunOptions {
     bool adjust = false;       // a preset or denoise levels were asked for
     LxEffect effect;
     int quality = 95;
+    QString imageId; // the batch set's identifier, carried by its result
 };
 
 // Writes the look the options give to the file --save-look names.
@@ -327,6 +341,7 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     exportOptions.quality = options.quality;
     exportOptions.sourceFiles = files;
     exportOptions.keepExisting = keepExisting;
+    exportOptions.imageId = options.imageId;
     QString error;
     if (!LxImageExport::writeImage(result, output, &error, exportOptions, written)) return error;
     return QString();
@@ -408,19 +423,126 @@ QString setLabel(const QStringList& files) {
     return first + QString::fromUtf8(" … ") + QFileInfo(files.last()).fileName();
 }
 
+// The options of a set as a plan line holds them. A look is written whole,
+// so a plan runs the same anywhere, whatever look files that machine has.
+QJsonObject planOptions(const LxRunOptions& options) {
+    QJsonObject object{{QStringLiteral("removeGhosts"), options.removeGhosts},
+                       {QStringLiteral("quality"), options.quality}};
+    if (options.adjust) {
+        LxLook look;
+        look.effect = options.effect;
+        object.insert(QStringLiteral("look"),
+                      QJsonDocument::fromJson(LxLookFile::toJson(look)).object());
+    }
+    return object;
+}
+
+// The options of a plan line; false with the field at fault in `error`.
+bool runOptionsFromPlan(const QJsonObject& object, LxRunOptions* options, QString* error) {
+    LxRunOptions result;
+    const QJsonValue ghosts = object.value(QStringLiteral("removeGhosts"));
+    if (!ghosts.isUndefined() && !ghosts.isBool()) {
+        *error = QStringLiteral("\"options.removeGhosts\" must be true or false");
+        return false;
+    }
+    result.removeGhosts = ghosts.toBool(false);
+    const QJsonValue quality = object.value(QStringLiteral("quality"));
+    if (!quality.isUndefined()) {
+        const double q = quality.toDouble(-1.0);
+        if (!quality.isDouble() || q != std::floor(q) || q < 1 || q > 100) {
+            *error = QStringLiteral("\"options.quality\" must be a whole number from 1 to 100");
+            return false;
+        }
+        result.quality = int(q);
+    }
+    const QJsonValue look = object.value(QStringLiteral("look"));
+    if (!look.isUndefined()) {
+        LxLook read;
+        if (!look.isObject() ||
+            !LxLookFile::fromJson(QJsonDocument(look.toObject()).toJson(),
+                                  QStringLiteral("options.look"), &read, error)) {
+            if (!look.isObject()) *error = QStringLiteral("\"options.look\" must be an object");
+            return false;
+        }
+        result.effect = read.effect;
+        result.adjust = true;
+    }
+    *options = result;
+    return true;
+}
+
+// A set as batch runs it: absolute paths, so the identifier and the plan
+// line do not depend on the folder batch was started from.
+LxPlanTask planTask(const QStringList& set, const QString& dir, const QString& suffix,
+                    const LxRunOptions& options) {
+    LxPlanTask task;
+    for (const QString& file : set)
+        task.inputs << QFileInfo(file).absoluteFilePath();
+    task.output = QFileInfo(LxBatchPlan::resultName(dir, set.first(), suffix)).absoluteFilePath();
+    task.options = planOptions(options);
+    return task;
+}
+
+// "1/250 s, +0.7 EV" as a photographer reads them off the camera.
+QString exposureText(const LxBatchPhoto& photo) {
+    if (photo.exposureSeconds <= 0.0) return QStringLiteral("no exposure data");
+    const double inverse = 1.0 / photo.exposureSeconds;
+    const QString time = photo.exposureSeconds < 1.0 && qAbs(inverse - qRound(inverse)) < 0.01
+                             ? QStringLiteral("1/%1").arg(qRound(inverse))
+                             : QString::number(photo.exposureSeconds, 'g', 3);
+    const QString bias = QString::number(photo.biasEv, 'g', 2);
+    return QStringLiteral("%1 s, %2%3 EV").arg(time, photo.biasEv > 0.0 ? "+" : "", bias);
+}
+
+// What --dry-run shows: each set with its photos, capture times and exposures.
+void printGrouping(const QList<QStringList>& sets, const QList<LxPlanTask>& tasks,
+                   const QHash<QString, LxBatchPhoto>& photos, bool named) {
+    for (int i = 0; i < sets.size(); ++i) {
+        const LxBatchPhoto first = photos.value(sets[i].first());
+        out() << "set " << (i + 1) << "/" << sets.size() << ": " << sets[i].size()
+              << (sets[i].size() == 1 ? " photo" : " photos");
+        if (!first.camera.isEmpty()) out() << ", " << first.camera;
+        if (named) out() << " -> " << QDir::toNativeSeparators(tasks[i].output);
+        out() << "\n";
+        for (const QString& file : sets[i]) {
+            const LxBatchPhoto photo = photos.value(file);
+            out() << "    " << QFileInfo(file).fileName() << "  "
+                  << (photo.time.isValid()
+                          ? photo.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                          : QStringLiteral("no capture time"))
+                  << "  " << exposureText(photo) << "\n";
+        }
+    }
+    out().flush();
+}
+
+QString countText(qsizetype count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 int runBatch(const QStringList& arguments) {
     QCommandLineParser parser;
     addSharedOptions(parser);
     parser.addOption({QStringLiteral("group"), QStringLiteral("set size"), QStringLiteral("N")});
     parser.addOption(
         {QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")});
+    parser.addOption(
+        {QStringLiteral("plan"), QStringLiteral("plan to write"), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("dry-run"), QStringLiteral("show the sets only")});
     if (!parser.parse(arguments)) return usageError(parser.errorText());
     int code = LxCommandLine::Success;
     LxRunOptions options;
     if (!readSharedOptions(parser, &options, &code)) return code;
 
+    const bool dryRun = parser.isSet(QStringLiteral("dry-run"));
+    const QString planPath = parser.value(QStringLiteral("plan"));
+    if (dryRun && parser.isSet(QStringLiteral("plan")))
+        return usageError(QStringLiteral("--dry-run writes nothing, not even a plan; give one"));
+    if (parser.isSet(QStringLiteral("plan")) && planPath.isEmpty())
+        return usageError(QStringLiteral("--plan needs a file name"));
     const QString dir = parser.value(QStringLiteral("o"));
-    if (dir.isEmpty()) return usageError(QStringLiteral("batch needs an output folder: -o DIR"));
+    if (dir.isEmpty() && !dryRun)
+        return usageError(QStringLiteral("batch needs an output folder: -o DIR"));
     int groupSize = 0; // 0: by capture time
     if (parser.isSet(QStringLiteral("group"))) {
         const QString group = parser.value(QStringLiteral("group"));
@@ -448,6 +570,16 @@ int runBatch(const QStringList& arguments) {
         err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
         code = LxCommandLine::InputFailed;
     }
+    // Grouping by capture and the dry run need each photo's EXIF; read once,
+    // it serves the check below too, which matters with thousands of photos.
+    QHash<QString, LxBatchPhoto> photos;
+    QHash<QString, QString> software;
+    if (groupSize == 0 || dryRun)
+        for (const QString& file : files) {
+            const LxCaptureInfo info = LxMetadata::captureInfo(file);
+            photos.insert(file, {file, info.time, info.camera, info.exposureSeconds, info.biasEv});
+            software.insert(file, info.software);
+        }
     // A second run into the same folder must not merge the first run's
     // results with the photos they came from. The program's own tag tells
     // them, whatever they were renamed to.
@@ -455,7 +587,10 @@ int runBatch(const QStringList& arguments) {
     const qsizetype before = files.size();
     files.erase(std::remove_if(files.begin(), files.end(),
                                [&](const QString& file) {
-                                   return LxMetadata::software(file).startsWith(ours);
+                                   const auto read = software.constFind(file);
+                                   return (read != software.constEnd() ? *read
+                                                                       : LxMetadata::software(file))
+                                       .startsWith(ours);
                                }),
                 files.end());
     if (files.size() != before)
@@ -466,24 +601,80 @@ int runBatch(const QStringList& arguments) {
         err() << "velmora-hdr: no photos to process\n";
         return LxCommandLine::InputFailed;
     }
-    if (!QDir().mkpath(dir)) {
-        err() << dir << ": the output folder cannot be created\n";
-        return LxCommandLine::InputFailed;
+    if (!planPath.isEmpty()) {
+        const QString refusal = LxSafeWrite::outputRefusal(planPath, files);
+        if (!refusal.isEmpty()) return usageError(refusal);
     }
 
     QList<QStringList> sets;
     if (groupSize > 0) {
         sets = LxBatchPlan::groupBySize(files, groupSize);
     } else {
-        QList<LxBatchPhoto> photos;
-        for (const QString& file : files) {
-            const LxCaptureInfo info = LxMetadata::captureInfo(file);
-            photos.append({file, info.time.isValid() ? info.time : QFileInfo(file).lastModified(),
-                           info.exposure, info.shutterMs});
+        QList<LxBatchPhoto> placed;
+        for (const QString& file : files)
+            placed << photos.value(file);
+        QStringList leftOut;
+        sets = LxBatchPlan::groupByCapture(placed, &leftOut);
+        if (!leftOut.isEmpty()) {
+            QStringList names;
+            for (const QString& file : leftOut)
+                names << QDir::toNativeSeparators(file);
+            err() << "velmora-hdr: warning: "
+                  << countText(leftOut.size(), "photo has", "photos have")
+                  << " no capture time or exposure time and "
+                  << (leftOut.size() == 1 ? "is" : "are")
+                  << " left out of --group auto (--group N groups them): "
+                  << names.join(QStringLiteral(", ")) << "\n";
         }
-        sets = LxBatchPlan::groupByCapture(photos);
+    }
+    if (sets.isEmpty()) {
+        err() << "velmora-hdr: no set found\n";
+        return LxCommandLine::InputFailed;
+    }
+    QStringList singles;
+    for (const QStringList& set : sets)
+        if (set.size() == 1) singles << QDir::toNativeSeparators(set.first());
+    // Sets of one are what --group 1 asks for; anywhere else they are
+    // usually a bracket the grouping did not find.
+    if (!singles.isEmpty() && groupSize != 1)
+        err() << "velmora-hdr: warning: " << countText(singles.size(), "set has", "sets have")
+              << " one photo only, brought to the working size instead of merged: "
+              << singles.join(QStringLiteral(", ")) << "\n";
+    const QString outputDir = dir.isEmpty() ? QStringLiteral(".") : dir;
+    QList<LxPlanTask> tasks;
+    for (const QStringList& set : sets)
+        tasks << planTask(set, outputDir, suffix, options);
+    qsizetype grouped = 0;
+    for (const QStringList& set : sets)
+        grouped += set.size();
+    QString summary =
+        QStringLiteral("%1 from %2")
+            .arg(countText(sets.size(), "set", "sets"), countText(grouped, "photo", "photos"));
+    if (!singles.isEmpty()) summary += QStringLiteral(" (%1 of one photo)").arg(singles.size());
+
+    if (dryRun) {
+        printGrouping(sets, tasks, photos, !dir.isEmpty());
+        err() << "velmora-hdr: " << summary << "; a dry run writes nothing\n";
+        return code;
+    }
+    if (!planPath.isEmpty()) {
+        const QByteArray text = LxPlanFile::toText(tasks);
+        QString error;
+        if (!LxSafeWrite::writeReplacing(planPath, text.constData(), text.size(), &error)) {
+            err() << "velmora-hdr: " << error << "\n";
+            return LxCommandLine::InputFailed;
+        }
+        err() << "velmora-hdr: " << QDir::toNativeSeparators(planPath) << ": " << summary
+              << "; run task N with: velmora-hdr run --plan " << QDir::toNativeSeparators(planPath)
+              << " --task N (1 to " << tasks.size() << ")\n";
+        return code;
     }
 
+    if (!QDir().mkpath(dir)) {
+        err() << dir << ": the output folder cannot be created\n";
+        return LxCommandLine::InputFailed;
+    }
+    int written = 0;
     for (int i = 0; i < sets.size(); ++i) {
         const QStringList& set = sets[i];
         // The name is claimed only when the finished file is linked in, so
@@ -497,8 +688,10 @@ int runBatch(const QStringList& arguments) {
                                         "are written\n")
                              .arg(head));
         QString output;
+        options.imageId = tasks[i].setId();
         const QString why = produce(set, wanted, options, true, &output);
         if (why.isEmpty()) {
+            ++written;
             err() << head << " -> " << QDir::toNativeSeparators(output) << " ("
                   << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s)\n";
         } else {
@@ -507,7 +700,95 @@ int runBatch(const QStringList& arguments) {
         }
         err().flush();
     }
+    err() << "velmora-hdr: " << summary << ": " << written << " written, "
+          << (sets.size() - written) << " failed\n";
     return code;
+}
+
+// The result an earlier run of the set left: the planned name or one of
+// its numbered neighbours, carrying the set's identifier; empty if none.
+QString finishedResult(const QString& output, const QString& setId) {
+    for (int n = 0;; ++n) {
+        const QString name = LxSafeWrite::numberedName(output, n);
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink()) return QString();
+        // Only a regular file is read: opening a FIFO would wait for a writer.
+        if (info.isFile() && LxMetadata::imageId(name) == setId) return name;
+    }
+}
+
+// `velmora-hdr run --plan FILE [--task N]`: one set of a plan, exactly as
+// batch runs it; the number may come from a scheduler's job array.
+int runPlanTask(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("plan"), QStringLiteral("plan file"), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("task"), QStringLiteral("line"), QStringLiteral("N")});
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("run takes no photos; the plan names them"));
+    const QString planPath = parser.value(QStringLiteral("plan"));
+    if (planPath.isEmpty())
+        return usageError(
+            QStringLiteral("run needs a plan: --plan FILE, as batch --plan wrote it"));
+    QString source = QStringLiteral("--task");
+    QString number = parser.value(QStringLiteral("task"));
+    if (!parser.isSet(QStringLiteral("task"))) {
+        for (const char* variable : {"SLURM_ARRAY_TASK_ID", "VELMORA_TASK"})
+            if (!qEnvironmentVariableIsEmpty(variable)) {
+                source = QLatin1String(variable);
+                number = qEnvironmentVariable(variable);
+                break;
+            }
+        if (number.isEmpty())
+            return usageError(QStringLiteral("run needs a task number: --task N, or "
+                                             "SLURM_ARRAY_TASK_ID or VELMORA_TASK set"));
+    }
+    bool ok = false;
+    const int taskNumber = number.trimmed().toInt(&ok);
+    if (!ok) return usageError(QStringLiteral("%1 '%2' is not a task number").arg(source, number));
+    LxPlanTask task;
+    LxRunOptions options;
+    QString error;
+    if (!LxPlanFile::readTask(planPath, taskNumber, &task, &error)) return usageError(error);
+    if (!runOptionsFromPlan(task.options, &options, &error))
+        return usageError(QStringLiteral("%1, task %2: %3")
+                              .arg(QDir::toNativeSeparators(planPath))
+                              .arg(taskNumber)
+                              .arg(error));
+
+    const QString head = QStringLiteral("task %1 %2").arg(taskNumber).arg(setLabel(task.inputs));
+    for (const QString& input : task.inputs)
+        if (!QFileInfo::exists(input)) {
+            err() << head << ": " << QDir::toNativeSeparators(input)
+                  << ": the photo is not there (moved or deleted since the plan was made)\n";
+            return LxCommandLine::InputFailed;
+        }
+    options.imageId = task.setId();
+    const QString done = finishedResult(task.output, options.imageId);
+    if (!done.isEmpty()) {
+        err() << head << ": already done: " << QDir::toNativeSeparators(done) << "\n";
+        return LxCommandLine::Success;
+    }
+    if (QFileInfo::exists(task.output))
+        err() << head << ": " << QDir::toNativeSeparators(task.output)
+              << " holds another file; the result takes the next free name\n";
+    if (!QDir().mkpath(QFileInfo(task.output).absolutePath())) {
+        err() << QDir::toNativeSeparators(QFileInfo(task.output).absolutePath())
+              << ": the output folder cannot be created\n";
+        return LxCommandLine::InputFailed;
+    }
+    setInterruptNote(QStringLiteral("velmora-hdr: interrupted; %1 was not finished\n").arg(head));
+    QElapsedTimer clock;
+    clock.start();
+    QString output;
+    const QString why = produce(task.inputs, task.output, options, true, &output);
+    if (!why.isEmpty()) {
+        err() << head << ": " << why << "\n";
+        return LxCommandLine::InputFailed;
+    }
+    err() << head << " -> " << QDir::toNativeSeparators(output) << " ("
+          << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s)\n";
+    return LxCommandLine::Success;
 }
 
 } // namespace
@@ -530,7 +811,9 @@ bool LxCommandLine::wantsCommandLine(const QStringList& arguments) {
     if (!hasDisplay(arguments)) return true;
     if (arguments.size() < 2) return false;
     const QString first = arguments.at(1);
-    if (first == QLatin1String("merge") || first == QLatin1String("batch")) return true;
+    if (first == QLatin1String("merge") || first == QLatin1String("batch") ||
+        first == QLatin1String("run"))
+        return true;
     if (!first.startsWith(QLatin1Char('-'))) return false; // photos for the window
     // The toolkit's own options (-platform offscreen, -style fusion, ...)
     // still reach the window; any other option is ours, and a wrong one is a
@@ -599,12 +882,14 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
         code = runMerge(rest);
     else if (first == QLatin1String("batch"))
         code = runBatch(rest);
+    else if (first == QLatin1String("run"))
+        code = runPlanTask(rest);
     else if (first == QLatin1String("--save-look") ||
              first.startsWith(QLatin1String("--save-look=")))
         code = runSaveLook(arguments);
     else if (first.isEmpty())
         code = usageError(QStringLiteral("the window needs a display (DISPLAY or WAYLAND_DISPLAY "
-                                         "is not set); from a shell, use merge or batch"));
+                                         "is not set); from a shell, use merge, batch or run"));
     else if (first.startsWith(QLatin1Char('-')))
         code = usageError(QStringLiteral("unknown option '%1'").arg(first));
     else if (QFileInfo::exists(first))
@@ -613,8 +898,9 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
                                          "velmora-hdr merge -o OUT FILE...")
                               .arg(first));
     else
-        code = usageError(
-            QStringLiteral("unknown command '%1'; the commands are merge and batch").arg(first));
+        code =
+            usageError(QStringLiteral("unknown command '%1'; the commands are merge, batch and run")
+                           .arg(first));
     out().flush();
     err().flush();
     return code;

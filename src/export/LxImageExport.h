@@ -19,6 +19,9 @@ struct LxExportOptions {
     // Take the first free name of "<base>.<suffix>", "<base>_1.<suffix>", …
     // when the target exists, claimed atomically, instead of replacing it.
     bool keepExisting = false;
+    // Written as the EXIF ImageUniqueID: the batch set the picture was made
+    // from, so a rerun can tell a finished set's result from another file.
+    QString imageId;
 };
 
 // Every save of the program goes through here. Files are written beside

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSize>
 #include <exiv2/exiv2.hpp>
 #include <memory>
@@ -54,7 +55,7 @@ Exiv2::ExifData transferable(const Exiv2::ExifData& source, bool withMakerNote) 
         if (group == "Image")
             keep = photoTagsOfMainImage().count(tag) > 0;
         else if (group == "Photo")
-            keep = tag != "PixelXDimension" && tag != "PixelYDimension" &&
+            keep = tag != "PixelXDimension" && tag != "PixelYDimension" && tag != "ImageUniqueID" &&
                    (withMakerNote || tag != "MakerNote");
         else if (group == "GPSInfo" || group == "Iop")
             keep = true;
@@ -75,6 +76,34 @@ Exiv2::ExifData sourceExif(const QString& path) {
         qCDebug(lcMetadata) << "no metadata from" << path << e.what();
     }
     return Exiv2::ExifData();
+}
+
+// "yyyy:MM:dd HH:mm:ss" as the camera's clock showed it, at the camera's
+// offset from UTC ("+02:00") where it stored one (phones do, and follow
+// daylight saving time). Without an offset the stamp is kept as UTC, never
+// as this machine's local time: there a stamp in the hour a daylight saving
+// change skips would be invalid, a gap across the change an hour off, and
+// every comparison would go through the zone tables.
+QDateTime exifTime(const QString& stamp, const QString& offset) {
+    if (stamp.size() < 19 || stamp[4] != QLatin1Char(':') || stamp[7] != QLatin1Char(':') ||
+        stamp[13] != QLatin1Char(':') || stamp[16] != QLatin1Char(':'))
+        return QDateTime();
+    int fields[6] = {};
+    const int starts[6] = {0, 5, 8, 11, 14, 17};
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        fields[i] = QStringView(stamp).mid(starts[i], i == 0 ? 4 : 2).toInt(&ok);
+        if (!ok) return QDateTime();
+    }
+    const QDate date(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    if (!date.isValid() || !time.isValid()) return QDateTime();
+    static const QRegularExpression zone(QStringLiteral("^([+-])(\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch match = zone.match(offset);
+    if (!match.hasMatch()) return QDateTime(date, time, Qt::UTC);
+    const int seconds = (match.captured(2).toInt() * 60 + match.captured(3).toInt()) * 60;
+    return QDateTime(date, time, Qt::OffsetFromUTC,
+                     match.captured(1) == QLatin1String("-") ? -seconds : seconds);
 }
 
 QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
@@ -114,11 +143,13 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     };
     QString stamp = text("Exif.Photo.DateTimeOriginal");
     QString subSeconds = text("Exif.Photo.SubSecTimeOriginal");
+    QString offset = text("Exif.Photo.OffsetTimeOriginal");
     if (stamp.isEmpty()) {
         stamp = text("Exif.Image.DateTime");
         subSeconds = text("Exif.Photo.SubSecTime");
+        offset = text("Exif.Photo.OffsetTime");
     }
-    info.time = QDateTime::fromString(stamp, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    info.time = exifTime(stamp, offset);
     if (info.time.isValid() && !subSeconds.isEmpty()) {
         // The digits are a decimal fraction: "5" is half a second, "05" a twentieth.
         bool ok = false;
@@ -128,8 +159,22 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     const auto shutter = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
     if (shutter != exif.end() && shutter->count() > 0) {
         const Exiv2::Rational r = shutter->toRational(0);
-        if (r.first > 0 && r.second > 0) info.shutterMs = qint64(1000.0 * r.first / r.second);
+        if (r.first > 0 && r.second > 0) {
+            info.exposureSeconds = double(r.first) / double(r.second);
+            info.shutterMs = qint64(1000.0 * info.exposureSeconds);
+        }
     }
+    const auto bias = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureBiasValue"));
+    if (bias != exif.end() && bias->count() > 0) {
+        const Exiv2::Rational r = bias->toRational(0);
+        if (r.second != 0) info.biasEv = double(r.first) / double(r.second);
+    }
+    info.software = text("Exif.Image.Software");
+    // Many makers repeat their name in the model ("Canon" "Canon EOS 30D").
+    const QString make = text("Exif.Image.Make"), model = text("Exif.Image.Model");
+    info.camera = model.startsWith(make, Qt::CaseInsensitive)
+                      ? model
+                      : (make + QLatin1Char(' ') + model).trimmed();
     QStringList settings;
     for (const char* key : {"Exif.Photo.ExposureTime", "Exif.Photo.FNumber",
                             "Exif.Photo.ISOSpeedRatings", "Exif.Photo.ExposureBiasValue"})
@@ -138,20 +183,30 @@ LxCaptureInfo LxMetadata::captureInfo(const QString& path) {
     return info;
 }
 
-QString LxMetadata::software(const QString& path) {
+namespace {
+QString tagText(const QString& path, const char* key) {
     try {
         const Exiv2::ExifData exif = openFile(path)->exifData();
-        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Software"));
+        const auto it = exif.findKey(Exiv2::ExifKey(key));
         if (it != exif.end()) return QString::fromStdString(it->toString()).trimmed();
     } catch (const std::exception& e) {
-        qCDebug(lcMetadata) << "no software tag in" << path << e.what();
+        qCDebug(lcMetadata) << "no" << key << "in" << path << e.what();
     }
     return QString();
 }
+} // namespace
+
+QString LxMetadata::software(const QString& path) {
+    return tagText(path, "Exif.Image.Software");
+}
+
+QString LxMetadata::imageId(const QString& path) {
+    return tagText(path, "Exif.Photo.ImageUniqueID");
+}
 
 QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, const QSize& size,
-                             const QString& software, const QByteArray& iccProfile,
-                             QString* error) {
+                             const QString& software, const QByteArray& iccProfile, QString* error,
+                             const QString& imageId) {
     routeExiv2Messages();
     const Exiv2::ExifData original = sourceExif(source);
     // Maker notes are the most fragile part to carry over; a source whose
@@ -161,6 +216,7 @@ QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, c
             Exiv2::ExifData exif = transferable(original, withMakerNote);
             exif["Exif.Image.Orientation"] = uint16_t(1);
             exif["Exif.Image.Software"] = software.toStdString();
+            if (!imageId.isEmpty()) exif["Exif.Photo.ImageUniqueID"] = imageId.toStdString();
             exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
             exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
             if (!iccProfile.isEmpty()) exif["Exif.Photo.ColorSpace"] = uint16_t(1); // sRGB

@@ -5,7 +5,9 @@
 
 // What a photo's EXIF says about when and how it was taken.
 struct LxCaptureInfo {
-    // Capture time with sub-seconds where the camera stored them; invalid
+    // Capture time with sub-seconds where the camera stored them, as the
+    // camera's clock showed it: at the camera's offset from UTC where it
+    // stored one, else held as UTC (never this machine's zone); invalid
     // when the file holds none.
     QDateTime time;
     // Exposure time, aperture, ISO and bias as one comparable text; empty
@@ -13,6 +15,15 @@ struct LxCaptureInfo {
     QString exposure;
     // How long the shutter was open, in milliseconds; 0 when unknown.
     qint64 shutterMs = 0;
+    // The same in seconds, exactly as the EXIF rational gives it (1/3 s of
+    // one camera compares equal to 2/6 s of another); 0 when unknown.
+    double exposureSeconds = 0.0;
+    // Exposure compensation in EV; 0 when the camera stored none.
+    double biasEv = 0.0;
+    // "<make> <model>", trimmed; empty when unknown.
+    QString camera;
+    // The Software tag, which tells the program's own results.
+    QString software;
 };
 
 // EXIF transfer between photos and exports (Exiv2). Files Exiv2 cannot read
@@ -22,11 +33,15 @@ public:
     static LxCaptureInfo captureInfo(const QString& path);
     // The EXIF Software tag, trimmed; empty when there is none.
     static QString software(const QString& path);
+    // The EXIF ImageUniqueID, trimmed; empty when there is none.
+    static QString imageId(const QString& path);
     // Puts the EXIF of `source` (or none when empty or unreadable) into the
     // encoded image `encoded`, with orientation 1, the given pixel size and
-    // `software`, and embeds `iccProfile`. Returns the new file contents;
-    // empty with a reason in `error` when the encoded image cannot be
-    // rewritten.
+    // `software`, and embeds `iccProfile`. The source's ImageUniqueID names
+    // the source, not the export: it is replaced by `imageId`, or dropped
+    // when that is empty. Returns the new file contents; empty with a reason
+    // in `error` when the encoded image cannot be rewritten.
     static QByteArray embed(const QByteArray& encoded, const QString& source, const QSize& size,
-                            const QString& software, const QByteArray& iccProfile, QString* error);
+                            const QString& software, const QByteArray& iccProfile, QString* error,
+                            const QString& imageId = QString());
 };

@@ -1,21 +1,53 @@
 #include <QtTest>
 
 #include "LxBatchPlan.h"
+#include "LxPlanFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <QTemporaryDir>
 
 namespace {
 const QDateTime kStart(QDate(2026, 5, 1), QTime(10, 0, 0));
 
-// Photos named p0, p1, ... taken at the given offsets (ms; negative: no
-// time) with the given exposure settings.
-QList<LxBatchPhoto> shots(const QList<qint64>& offsets, const QStringList& exposures) {
+// Photos p0, p1, ... from frames written "SECONDS EXPOSURE BIAS [CAMERA]":
+// seconds after the start ("-" for no capture time), exposure time as
+// "1/250" or "2.5" ("-" for none), bias in EV. The camera defaults to "A".
+QList<LxBatchPhoto> shots(const QStringList& frames) {
     QList<LxBatchPhoto> photos;
-    for (int i = 0; i < offsets.size(); ++i)
-        photos.append({QStringLiteral("p%1").arg(i),
-                       offsets[i] < 0 ? QDateTime() : kStart.addMSecs(offsets[i]),
-                       exposures.value(i)});
+    for (int i = 0; i < frames.size(); ++i) {
+        const QStringList f = frames[i].split(QLatin1Char(' '));
+        LxBatchPhoto photo;
+        photo.path = QStringLiteral("p%1").arg(i);
+        if (f[0] != QLatin1String("-"))
+            photo.time = kStart.addMSecs(qint64(f[0].toDouble() * 1000));
+        if (f[1].startsWith(QLatin1String("1/")))
+            photo.exposureSeconds = 1.0 / f[1].mid(2).toDouble();
+        else if (f[1] != QLatin1String("-"))
+            photo.exposureSeconds = f[1].toDouble();
+        photo.biasEv = f[2].toDouble();
+        photo.camera = f.value(3, QStringLiteral("A"));
+        photos << photo;
+    }
     return photos;
+}
+
+// A bracket of `count` frames `step` seconds apart from `start`, by shutter
+// (1/1000, 1/500, ...), at one bias.
+QStringList bracket(int count, double start, double step, const QString& bias = "0") {
+    QStringList frames;
+    for (int i = 0; i < count; ++i)
+        frames << QStringLiteral("%1 1/%2 %3").arg(start + i * step).arg(1000 >> i).arg(bias);
+    return frames;
+}
+
+// "p0 p1 p2 | p3 p4"
+QString layout(const QList<QStringList>& sets) {
+    QStringList out;
+    for (const QStringList& set : sets)
+        out << set.join(QLatin1Char(' '));
+    return out.join(QStringLiteral(" | "));
 }
 
 QString sizes(const QList<QStringList>& sets) {
@@ -29,6 +61,14 @@ void touch(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
+
+LxPlanTask sampleTask() {
+    LxPlanTask task;
+    task.inputs = QStringList{"/photos/IMG_1.jpg", "/photos/IMG_2.jpg", "/photos/IMG_3.jpg"};
+    task.output = QStringLiteral("/out/IMG_1_hdr.jpg");
+    task.options = QJsonObject{{"quality", 90}, {"removeGhosts", false}};
+    return task;
+}
 } // namespace
 
 class TstBatchPlan : public QObject {
@@ -36,59 +76,82 @@ class TstBatchPlan : public QObject {
 private slots:
     void groupByCapture_data();
     void groupByCapture();
-    void longExposuresStayTogether();
     void groupBySize();
     void outputNeverOverwrites();
     void collectInputs();
+    void planLines();
+    void damagedPlanLines_data();
+    void damagedPlanLines();
+    void readTask();
 };
 
 void TstBatchPlan::groupByCapture_data() {
-    QTest::addColumn<QList<qint64>>("offsets");
-    QTest::addColumn<QStringList>("exposures");
+    QTest::addColumn<QStringList>("frames");
     QTest::addColumn<QString>("expected");
-    const QStringList three{"1/100", "1/25", "1/400"};
-    QTest::newRow("two brackets 10 s apart")
-        << QList<qint64>{0, 500, 1000, 11000, 11500, 12000} << (three + three) << "3,3";
-    QTest::newRow("a gap of exactly 2 s stays in the set")
-        << QList<qint64>{0, 2000, 4000} << three << "3";
-    QTest::newRow("a gap just over 2 s splits") << QList<qint64>{0, 2001, 2500} << three << "1,2";
-    QTest::newRow("repeated exposure starts the next set")
-        << QList<qint64>{0, 300, 600, 900, 1200, 1500} << (three + three) << "3,3";
-    QTest::newRow("repeat against any of the set, not only the last")
-        << QList<qint64>{0, 300, 600, 900} << QStringList{"a", "b", "c", "b"} << "3,1";
-    QTest::newRow("unknown exposures never split")
-        << QList<qint64>{0, 300, 600} << QStringList{"", "", ""} << "3";
-    QTest::newRow("no capture times: exposures decide")
-        << QList<qint64>{-1, -1, -1, -1} << QStringList{"a", "b", "a", "b"} << "2,2";
-    QTest::newRow("no photos") << QList<qint64>{} << QStringList{} << "";
-}
-
-void TstBatchPlan::longExposuresStayTogether() {
-    // A night bracket of 1, 4 and 15 s: each frame starts when the one before
-    // has ended, so the starts are more than 2 s apart.
-    QList<LxBatchPhoto> photos = shots({0, 1500, 6000, 30000}, {"1", "4", "15", "1/2"});
-    photos[0].shutterMs = 1000;
-    photos[1].shutterMs = 4000;
-    photos[2].shutterMs = 15000;
-    QCOMPARE(sizes(LxBatchPlan::groupByCapture(photos)), QStringLiteral("3,1"));
-    // Without the shutter times the 15 s frame, 4.5 s after the second, is cut off.
-    for (LxBatchPhoto& p : photos)
-        p.shutterMs = 0;
-    QCOMPARE(sizes(LxBatchPlan::groupByCapture(photos)), QStringLiteral("2,1,1"));
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("3 frames, 1 s apart") << bracket(3, 0, 1) << "p0 p1 p2"
+                                         << "";
+    // A phone on a tripod: seconds between frames, far more than 2.
+    QTest::newRow("7 frames, 9 s apart") << bracket(7, 0, 9) << "p0 p1 p2 p3 p4 p5 p6"
+                                         << "";
+    QTest::newRow("9 frames, 27 s apart") << bracket(9, 0, 27) << "p0 p1 p2 p3 p4 p5 p6 p7 p8"
+                                          << "";
+    // In-camera auto bracket: centre first, within one second, by bias.
+    const QStringList centreFirst{"0 1/20 0", "0 1/30 -0.7", "0 1/13 0.7", "0 1/30 -1.3",
+                                  "1 1/8 1.3"};
+    QTest::newRow("5 frames, centre first") << centreFirst << "p0 p1 p2 p3 p4"
+                                            << "";
+    QTest::newRow("back-to-back 3-frame sets")
+        << bracket(3, 0, 1) + bracket(3, 3, 1) + bracket(3, 6, 1)
+        << "p0 p1 p2 | p3 p4 p5 | p6 p7 p8"
+        << "";
+    QTest::newRow("back-to-back 5-frame sets")
+        << bracket(5, 0, 2) + bracket(5, 10, 2) << "p0 p1 p2 p3 p4 | p5 p6 p7 p8 p9"
+        << "";
+    // A phone varies the bias at one exposure time.
+    QTest::newRow("repeated time, other bias")
+        << QStringList{"0 1/15 0.33", "5 1/15 -0.08", "10 1/15 -1.2", "15 1/15 -2"} << "p0 p1 p2 p3"
+        << "";
+    QTest::newRow("repeated time and bias")
+        << QStringList{"0 1/15 0", "5 1/30 0", "10 1/15 0"} << "p0 p1 | p2"
+        << "";
+    QTest::newRow("repeat of any frame of the set, not only the last")
+        << QStringList{"0 1/10 0", "1 1/20 0", "2 1/40 0", "3 1/20 0"} << "p0 p1 p2 | p3"
+        << "";
+    // The gap runs from the end of the 1 s frame.
+    QTest::newRow("gap of exactly 10 minutes stays")
+        << QStringList{"0 1 0", "601 1/50 0"} << "p0 p1"
+        << "";
+    QTest::newRow("gap just over 10 minutes splits")
+        << QStringList{"0 1 0", "601.001 1/50 0"} << "p0 | p1"
+        << "";
+    QTest::newRow("a 30 s frame ends 9:59 before the next")
+        << QStringList{"0 30 0", "629 1/50 0"} << "p0 p1"
+        << "";
+    QTest::newRow("camera changes")
+        << QStringList{"0 1/100 0 A", "1 1/50 0 A", "2 1/25 0 B"} << "p0 p1 | p2"
+        << "";
+    // Frames shot out of name order over minutes.
+    QTest::newRow("capture order, not name order")
+        << QStringList{"206 2.5 0", "0 15 0", "323 1/4 0", "399 1/30 0"} << "p1 p0 p2 p3"
+        << "";
+    QTest::newRow("missing capture time or exposure time")
+        << QStringList{"0 1/100 0", "- 1/50 0", "1 1/50 0", "2 - 0", "3 1/25 0"} << "p0 p2 p4"
+        << "p1 p3";
+    QTest::newRow("nothing placeable") << QStringList{"- 1/50 0", "- - 0"} << ""
+                                       << "p0 p1";
+    QTest::newRow("no photos") << QStringList{} << ""
+                               << "";
 }
 
 void TstBatchPlan::groupByCapture() {
-    QFETCH(QList<qint64>, offsets);
-    QFETCH(QStringList, exposures);
+    QFETCH(QStringList, frames);
     QFETCH(QString, expected);
-    const QList<QStringList> sets = LxBatchPlan::groupByCapture(shots(offsets, exposures));
-    QCOMPARE(sizes(sets), expected);
-    // Order is kept: concatenating the sets gives the input back.
-    QStringList all;
-    for (const QStringList& set : sets)
-        all << set;
-    for (int i = 0; i < all.size(); ++i)
-        QCOMPARE(all[i], QStringLiteral("p%1").arg(i));
+    QFETCH(QString, leftOut);
+    QStringList left;
+    const QList<QStringList> sets = LxBatchPlan::groupByCapture(shots(frames), &left);
+    QCOMPARE(layout(sets), expected);
+    QCOMPARE(left.join(QLatin1Char(' ')), leftOut);
 }
 
 void TstBatchPlan::groupBySize() {
@@ -129,6 +192,97 @@ void TstBatchPlan::collectInputs() {
     // but a photo named on its own is taken.
     QCOMPARE(names, (QStringList{"IMG_1.jpg", "IMG_9.CR2", "IMG_10.jpg", "img_11.png"}));
     QCOMPARE(rejected, QStringList{dir.filePath("notes.txt")});
+}
+
+// A task survives its line unchanged, and its identifier follows what
+// makes the picture: the photos, their order and the options.
+void TstBatchPlan::planLines() {
+    const LxPlanTask task = sampleTask();
+    const QByteArray line = task.toLine();
+    QVERIFY(!line.contains('\n'));
+    const QJsonObject json = QJsonDocument::fromJson(line).object();
+    QCOMPARE(json.value("format").toString(), QStringLiteral("velmora-plan"));
+    QCOMPARE(json.value("version").toInt(), 1);
+    LxPlanTask read;
+    QString error;
+    QVERIFY2(LxPlanFile::parseLine(line, &read, &error), qPrintable(error));
+    QCOMPARE(read.inputs, task.inputs);
+    QCOMPARE(read.output, task.output);
+    QCOMPARE(read.options, task.options);
+
+    const QString id = task.setId();
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch());
+    QCOMPARE(read.setId(), id);
+    LxPlanTask other = task;
+    other.output = QStringLiteral("/elsewhere/IMG_1_hdr.jpg"); // where it goes is no part of it
+    QCOMPARE(other.setId(), id);
+    other = task;
+    std::swap(other.inputs[0], other.inputs[1]);
+    QVERIFY(other.setId() != id);
+    other = task;
+    other.options.insert("quality", 91);
+    QVERIFY(other.setId() != id);
+}
+
+void TstBatchPlan::damagedPlanLines_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another format") << "format" << QJsonValue("velmora-look") << "\"format\"";
+    QTest::newRow("a later version") << "version" << QJsonValue(2) << "version 2";
+    QTest::newRow("no version") << "version" << QJsonValue() << "version (none)";
+    QTest::newRow("relative input")
+        << "inputs" << QJsonValue(QJsonArray{"IMG_1.jpg"}) << "\"inputs\"";
+    QTest::newRow("no inputs") << "inputs" << QJsonValue(QJsonArray{}) << "\"inputs\"";
+    QTest::newRow("input not text") << "inputs" << QJsonValue(QJsonArray{7}) << "\"inputs\"";
+    QTest::newRow("output relative") << "output" << QJsonValue("out/a_hdr.jpg") << "\"output\"";
+    QTest::newRow("output not a batch format")
+        << "output" << QJsonValue("/out/a_hdr.gif") << "\"output\"";
+    QTest::newRow("options not an object") << "options" << QJsonValue(3) << "\"options\"";
+}
+
+void TstBatchPlan::damagedPlanLines() {
+    QFETCH(QString, field);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, message);
+    QJsonObject json = QJsonDocument::fromJson(sampleTask().toLine()).object();
+    if (value.isNull())
+        json.remove(field);
+    else
+        json.insert(field, value);
+    LxPlanTask task;
+    QString error;
+    QVERIFY(
+        !LxPlanFile::parseLine(QJsonDocument(json).toJson(QJsonDocument::Compact), &task, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!LxPlanFile::parseLine("{\"format\": ", &task, &error));
+    QVERIFY2(error.contains("not a JSON object"), qPrintable(error));
+}
+
+// Tasks count from 1, blank lines not counted; only the line asked for is
+// read closely, so a damaged line fails its own task alone.
+void TstBatchPlan::readTask() {
+    QTemporaryDir dir;
+    LxPlanTask second = sampleTask();
+    second.inputs = QStringList{"/photos/IMG_4.jpg"};
+    QFile file(dir.filePath("plan.jsonl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sampleTask().toLine() + "\n\n" + second.toLine() + "\n{damaged\n");
+    file.close();
+    LxPlanTask task;
+    QString error;
+    QVERIFY2(LxPlanFile::readTask(file.fileName(), 2, &task, &error), qPrintable(error));
+    QCOMPARE(task.inputs, second.inputs);
+    QVERIFY(LxPlanFile::readTask(file.fileName(), 1, &task, &error));
+    QCOMPARE(task.inputs, sampleTask().inputs);
+    QVERIFY(!LxPlanFile::readTask(file.fileName(), 3, &task, &error));
+    QVERIFY2(error.contains("line 4"), qPrintable(error));
+    for (int outside : {0, 4, -1}) {
+        QVERIFY(!LxPlanFile::readTask(file.fileName(), outside, &task, &error));
+        QVERIFY2(error.contains("outside") && error.contains("tasks 1 to 3"), qPrintable(error));
+    }
+    QVERIFY(!LxPlanFile::readTask(dir.filePath("none.jsonl"), 1, &task, &error));
+    QVERIFY2(error.contains("none.jsonl"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TstBatchPlan)

@@ -84,6 +84,7 @@ void TstCommandLine::wantsCommandLine_data() {
     QTest::newRow("photos for the window") << QStringList{"velmora-hdr", "a.jpg", "b.jpg"} << false;
     QTest::newRow("merge") << QStringList{"velmora-hdr", "merge", "-o", "x.jpg", "a.jpg"} << true;
     QTest::newRow("batch") << QStringList{"velmora-hdr", "batch"} << true;
+    QTest::newRow("run") << QStringList{"velmora-hdr", "run", "--plan", "p.jsonl"} << true;
     QTest::newRow("help") << QStringList{"velmora-hdr", "--help"} << true;
     QTest::newRow("version") << QStringList{"velmora-hdr", "-v"} << true;
     QTest::newRow("unknown option") << QStringList{"velmora-hdr", "--frobnicate"} << true;
@@ -105,7 +106,8 @@ void TstCommandLine::versionAndHelp() {
     const Run help = velmora({"--help"});
     QCOMPARE(help.code, 0);
     for (const char* word :
-         {"merge", "batch", "--group", "--effect", "--denoise", "--quality", "--remove-ghosts"})
+         {"merge", "batch", "run", "--group", "--plan", "--dry-run", "--task",
+          "SLURM_ARRAY_TASK_ID", "--effect", "--denoise", "--quality", "--remove-ghosts"})
         QVERIFY2(help.out.contains(QLatin1String(word)), word);
     QCOMPARE(velmora({"merge", "--help"}).code, 0);
 }
@@ -303,8 +305,14 @@ void TstCommandLine::batchGoesOnAfterAFailedSet() {
 
     const Run run = velmora({"batch", "--group", "3", "-o", out, in});
     QCOMPARE(run.code, 1);
-    const QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);
+    QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    // The set of one is pointed out before the work, and counted after it.
+    QVERIFY2(lines.takeFirst().contains(QLatin1String("warning: 1 set has one photo only")),
+             qPrintable(run.err));
+    QCOMPARE(lines.takeLast(),
+             QStringLiteral("velmora-hdr: 3 sets from 7 photos (1 of one photo): 2 written, "
+                            "1 failed"));
     QVERIFY2(QRegularExpression(
                  QString::fromUtf8("^1/3 shot_0\\.png … shot_2\\.png -> .*shot_0_hdr_1\\.jpg "
                                    "\\(\\d+\\.\\d s\\)$"))

@@ -58,6 +58,9 @@ private slots:
     void tiffCompression();
     void mergeCarriesReferenceFrame();
     void captureInfo();
+    void captureTimeAcrossClockChanges();
+    void setIdentifier_data();
+    void setIdentifier();
 };
 
 void TstMetadata::keepsSourceExif_data() {
@@ -235,9 +238,74 @@ void TstMetadata::captureInfo() {
     QVERIFY(a.exposure != b.exposure);
     QCOMPARE(a.shutterMs, qint64(125)); // 1/8 s
     QCOMPARE(b.shutterMs, qint64(1000));
+    QCOMPARE(a.exposureSeconds, 0.125);
+    QCOMPARE(a.biasEv, 0.0);
+    // "Canon" "Canon EOS 5D Mark II": the make is not said twice.
+    QCOMPARE(a.camera, QStringLiteral("Canon EOS 5D Mark II"));
     const LxCaptureInfo none = LxMetadata::captureInfo(testData("photos/cactus_20MP_noexif.jpg"));
     QVERIFY(!none.time.isValid());
     QVERIFY(none.exposure.isEmpty());
+}
+
+// Capture times are the camera's: a phone's offset puts two frames either
+// side of a daylight saving change 4 s apart, and a stamp in the hour the
+// change skips is a valid time whatever this machine's zone.
+void TstMetadata::captureTimeAcrossClockChanges() {
+    QTemporaryDir dir;
+    auto stamped = [&](const char* name, const char* stamp, const char* offset) {
+        const QString path = dir.filePath(QLatin1String(name));
+        if (!sample().save(path)) return QString();
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Photo.DateTimeOriginal"] = stamp;
+        if (*offset) image->exifData()["Exif.Photo.OffsetTimeOriginal"] = offset;
+        image->writeMetadata();
+        return path;
+    };
+    const LxCaptureInfo before =
+        LxMetadata::captureInfo(stamped("a.jpg", "2026:03:29 01:59:58", "+01:00"));
+    const LxCaptureInfo after =
+        LxMetadata::captureInfo(stamped("b.jpg", "2026:03:29 03:00:02", "+02:00"));
+    QCOMPARE(before.time.msecsTo(after.time), qint64(4000));
+    QCOMPARE(after.time.time(), QTime(3, 0, 2)); // shown as the camera showed it
+    const QString skipped = stamped("c.jpg", "2026:03:29 02:30:00", "");
+    qputenv("TZ", "Europe/Berlin");
+    const LxCaptureInfo inGap = LxMetadata::captureInfo(skipped);
+    qunsetenv("TZ");
+    QCOMPARE(inGap.time, QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC));
+    QVERIFY(!LxMetadata::captureInfo(stamped("d.jpg", "2026:13:29 02:30:00", "")).time.isValid());
+}
+
+void TstMetadata::setIdentifier_data() {
+    QTest::addColumn<QString>("suffix");
+    for (const char* suffix : {"jpg", "png", "tif"})
+        QTest::newRow(suffix) << suffix;
+}
+
+// A batch set's identifier is read back from every format batch writes; a
+// source's own ImageUniqueID, which names the source, never reaches an export.
+void TstMetadata::setIdentifier() {
+    QFETCH(QString, suffix);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source.jpg");
+    QVERIFY(sample().save(source));
+    {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(source).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Photo.ImageUniqueID"] = "00112233445566778899aabbccddeeff";
+        image->exifData()["Exif.Image.Model"] = "Source";
+        image->writeMetadata();
+    }
+    LxExportOptions options;
+    options.metadataSource = source;
+    const QString plain = dir.filePath("plain." + suffix);
+    QVERIFY(LxImageExport::writeImage(sample(), plain, nullptr, options));
+    QCOMPARE(LxMetadata::imageId(plain), QString());
+    QCOMPARE(readTags(plain)["Exif.Image.Model"], QStringLiteral("Source"));
+    options.imageId = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString marked = dir.filePath("marked." + suffix);
+    QVERIFY(LxImageExport::writeImage(sample(), marked, nullptr, options));
+    QCOMPARE(LxMetadata::imageId(marked), options.imageId);
 }
 
 QTEST_GUILESS_MAIN(TstMetadata)
