@@ -259,6 +259,8 @@ bool LxEngineController::runDenoiseStage(LxBGRData& out, const LxStopFlag* stop,
     if (lxStopRequested(stop)) return false;
     if (progress) progress(LX_STEP_DENOISE, 50);
     if (!yuvIn.planes[0] || !LxMath::BGR2YUYV(out, &yuvIn)) return true;
+    // The noise estimate ahead is not stoppable: stop before it if asked.
+    if (lxStopRequested(stop)) return false;
     if (!yuvOut.planes[0]) {
         yuvOut.pixelFormat = yuvIn.pixelFormat;
         yuvOut.width = yuvIn.width;

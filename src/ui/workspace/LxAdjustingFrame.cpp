@@ -1,4 +1,5 @@
 #include "LxAdjustingFrame.h"
+#include "ui_LxAdjustingFrame.h"
 
 #include "BAImageViewerWidget.h"
 #include "LxAdjustingTask.h"
@@ -159,196 +160,17 @@ const QList<EffectEntry>& effectList() {
     return list;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* icon, int width = 24) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(QLatin1String(icon)));
-    button->setIconSize(QSize(20, 20));
-    button->setFixedSize(width, 24);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton {background-color:transparent; border:none; "
-                                         "border-radius:2px;}QToolButton:hover "
-                                         "{background-color:#333333;}QToolButton:pressed "
-                                         "{background-color:#1a1a1a;}"));
-    return button;
-}
 } // namespace
-
-namespace Ui {
-// The page's form: tool bar on top, the viewer on the left, and on the right
-// the histogram above the Effect and Advanced pages.
-struct LxAdjustingFrame {
-    QWidget* toolbarWidget = nullptr;
-    QToolButton* newButn = nullptr;
-    QToolButton* saveButn = nullptr;
-    QPushButton* restoreButn = nullptr;
-    QToolButton* fitButton = nullptr;
-    QToolButton* actualButton = nullptr;
-    QDoubleSlider* zoomSlider = nullptr;
-    QLineEdit* zoomEdit = nullptr;
-    QToolButton* baButn = nullptr;
-    QToolButton* originalButn = nullptr;
-    QVBoxLayout* graphicsLayout = nullptr;
-    QHistogramWidget* histWidget = nullptr;
-    QPushButton* effectButn = nullptr;
-    QPushButton* manualButn = nullptr;
-    QStackedWidget* stackedWidget = nullptr;
-    QListWidget* effectListWidget = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QVBoxLayout* scrollLayout = nullptr;
-    QWidget* hdrWidget = nullptr;
-    QCheckBox* colorCheckBox = nullptr;
-    QCheckBox* lccCheckBox = nullptr;
-    QCheckBox* detailCheckBox = nullptr;
-    QFrame* line = nullptr;
-    QCheckBox* contrastCheckBox = nullptr;
-    QNoMouseWheelCombo* contrastComboBox = nullptr;
-
-    void setupUi(QFrame* page) {
-        page->setObjectName(QStringLiteral("LxAdjustingFrame"));
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-
-        toolbarWidget = new QWidget(page);
-        toolbarWidget->setObjectName(QStringLiteral("toolbarWidget"));
-        toolbarWidget->setFixedHeight(32);
-        auto* bar = new QHBoxLayout(toolbarWidget);
-        bar->setContentsMargins(9, 0, 9, 0);
-        bar->setSpacing(9);
-        newButn = toolButton(toolbarWidget, "newButn", ":/ux/icon/step-backward.png");
-        saveButn = toolButton(toolbarWidget, "saveButn", ":/ux/icon/icon_export.png");
-        bar->addWidget(newButn);
-        bar->addWidget(saveButn);
-        bar->addStretch(1);
-        fitButton = toolButton(toolbarWidget, "fitButton", ":/ux/icon/icon_fit_in.png");
-        actualButton = toolButton(toolbarWidget, "actualButton", ":/ux/icon/icon-actual_size.png");
-        zoomSlider = new QDoubleSlider(toolbarWidget);
-        zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
-        zoomSlider->setFixedWidth(140);
-        zoomEdit = new QLineEdit(toolbarWidget);
-        zoomEdit->setObjectName(QStringLiteral("zoomEdit"));
-        zoomEdit->setAlignment(Qt::AlignCenter);
-        zoomEdit->setFixedWidth(56);
-        bar->addWidget(fitButton);
-        bar->addWidget(actualButton);
-        bar->addWidget(zoomSlider);
-        bar->addWidget(zoomEdit);
-        bar->addStretch(1);
-        restoreButn = new QPushButton(toolbarWidget);
-        restoreButn->setObjectName(QStringLiteral("restoreButn"));
-        restoreButn->setFocusPolicy(Qt::NoFocus);
-        baButn = toolButton(toolbarWidget, "baButn", ":/commonRes/Icon_BAN.png", 60);
-        originalButn = toolButton(toolbarWidget, "originalButn", ":/commonRes/icon_view.png", 60);
-        bar->addWidget(restoreButn);
-        bar->addWidget(baButn);
-        bar->addWidget(originalButn);
-        layout->addWidget(toolbarWidget);
-
-        auto* body = new QHBoxLayout;
-        body->setContentsMargins(0, 0, 0, 0);
-        body->setSpacing(0);
-        graphicsLayout = new QVBoxLayout;
-        graphicsLayout->setObjectName(QStringLiteral("graphicsLayout"));
-        graphicsLayout->setContentsMargins(0, 0, 0, 0);
-        body->addLayout(graphicsLayout, 1);
-
-        auto* panel = new QWidget(page);
-        panel->setObjectName(QStringLiteral("panelWidget"));
-        panel->setFixedWidth(262);
-        auto* side = new QVBoxLayout(panel);
-        side->setContentsMargins(0, 0, 0, 0);
-        side->setSpacing(0);
-        histWidget = new QHistogramWidget(panel);
-        histWidget->setObjectName(QStringLiteral("histWidget"));
-        histWidget->setFixedHeight(96);
-        side->addWidget(histWidget);
-        auto* modes = new QHBoxLayout;
-        modes->setContentsMargins(0, 0, 0, 0);
-        modes->setSpacing(0);
-        const QString modeStyle =
-            QStringLiteral("QPushButton{border: 0px;border-radius:0px}QPushButton:checked{color:#"
-                           "439cf3;}");
-        effectButn = new QPushButton(panel);
-        effectButn->setObjectName(QStringLiteral("effectButn"));
-        manualButn = new QPushButton(panel);
-        manualButn->setObjectName(QStringLiteral("manualButn"));
-        for (QPushButton* b : {effectButn, manualButn}) {
-            b->setCheckable(true);
-            b->setStyleSheet(modeStyle);
-            b->setFixedHeight(30);
-            b->setFocusPolicy(Qt::NoFocus);
-            modes->addWidget(b);
-        }
-        side->addLayout(modes);
-
-        stackedWidget = new QStackedWidget(panel);
-        stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-        effectListWidget = new QListWidget(stackedWidget);
-        effectListWidget->setObjectName(QStringLiteral("effectListWidget"));
-        stackedWidget->addWidget(effectListWidget);
-        scrollArea = new QScrollArea(stackedWidget);
-        scrollArea->setObjectName(QStringLiteral("scrollArea"));
-        scrollArea->setWidgetResizable(true);
-        scrollArea->setFrameShape(QFrame::NoFrame);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* scrollContent = new QWidget;
-        scrollContent->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-        scrollLayout = new QVBoxLayout(scrollContent);
-        scrollLayout->setObjectName(QStringLiteral("scrollLayout"));
-        scrollLayout->setContentsMargins(0, 0, 0, 0);
-        scrollLayout->setSpacing(0);
-        scrollArea->setWidget(scrollContent);
-        stackedWidget->addWidget(scrollArea);
-        side->addWidget(stackedWidget, 1);
-        body->addWidget(panel);
-        layout->addLayout(body, 1);
-
-        hdrWidget = new QWidget;
-        hdrWidget->setObjectName(QStringLiteral("hdrWidget"));
-        auto* hdr = new QVBoxLayout(hdrWidget);
-        hdr->setContentsMargins(0, 4, 0, 6);
-        auto check = [this](const char* name) {
-            auto* box = new QCheckBox(hdrWidget);
-            box->setObjectName(QLatin1String(name));
-            box->setMaximumWidth(220);
-            return box;
-        };
-        colorCheckBox = check("colorCheckBox");
-        lccCheckBox = check("lccCheckBox");
-        detailCheckBox = check("detailCheckBox");
-        detailCheckBox->hide();
-        line = new QFrame(hdrWidget);
-        line->setObjectName(QStringLiteral("line"));
-        line->setFrameShape(QFrame::HLine);
-        line->setMaximumWidth(220);
-        contrastCheckBox = check("contrastCheckBox");
-        contrastComboBox = new QNoMouseWheelCombo(hdrWidget);
-        contrastComboBox->setObjectName(QStringLiteral("contrastComboBox"));
-        contrastComboBox->setMaximumWidth(220 - 36);
-        hdr->addWidget(colorCheckBox);
-        hdr->addWidget(lccCheckBox);
-        hdr->addWidget(detailCheckBox);
-        hdr->addWidget(line);
-        hdr->addWidget(contrastCheckBox);
-        auto* indent = new QHBoxLayout;
-        indent->setContentsMargins(18, 0, 18, 0);
-        indent->addWidget(contrastComboBox);
-        hdr->addLayout(indent);
-    }
-};
-} // namespace Ui
 
 LxAdjustingFrame::LxAdjustingFrame(QWidget* parent)
     : LxBAImageFrame(parent), ui(std::make_unique<Ui::LxAdjustingFrame>()) {
-    ui->setupUi(this);
+    ui->setupUi(this); // connects the on_<name>_<signal> slots too
     m_overlayDelay.setSingleShot(true);
     m_overlayDelay.setInterval(kProgressDelayMs);
     connect(&m_overlayDelay, &QTimer::timeout, this, &LxAdjustingFrame::showProgressOverlay);
     initFrame();
     initAdjustFrame();
     initEffectList();
-    QMetaObject::connectSlotsByName(this);
     loadLomoParam();
     ui->restoreButn->setEnabled(false);
 }

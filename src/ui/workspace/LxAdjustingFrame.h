@@ -18,7 +18,7 @@ class QSliderWidget;
 class LxAdjustingTask;
 
 namespace Ui {
-struct LxAdjustingFrame;
+class LxAdjustingFrame;
 }
 
 // Property names the sliders report their changes with.
