@@ -131,6 +131,22 @@
         <source>Tone mapping…</source>
         <translation>Tonemapping…</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Fortryd %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Gentag %1</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -366,6 +382,10 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Gendan</translation>
     </message>
 </context>
 <context>

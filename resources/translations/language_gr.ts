@@ -131,6 +131,22 @@
         <source>Tone mapping…</source>
         <translation>Αντιστοίχιση τόνων…</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Αναίρεση %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Επανάληψη %1</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -366,6 +382,10 @@ Please select 3 or more photos with different exposures.</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
     </message>
 </context>
 <context>

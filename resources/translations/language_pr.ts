@@ -131,6 +131,22 @@
         <source>Tone mapping…</source>
         <translation>A mapear tons…</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Anular %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -366,6 +382,10 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Repor</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,22 @@
         <source>Tone mapping…</source>
         <translation>Tonmappning…</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Ångra %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Gör om %1</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -366,6 +382,10 @@ Välj 3 eller fler bilder med olika exponering.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,22 @@
         <source>Tone mapping…</source>
         <translation>Ton eşleme…</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 geri al</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 yinele</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -366,6 +382,10 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
     </message>
 </context>
 <context>

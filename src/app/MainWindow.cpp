@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -137,6 +138,16 @@ void MainWindow::initMenu() {
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = bar->addMenu(tr("Edit"));
+    // The editing page's history; the texts name the step ("Undo Saturation").
+    m_undoAction = edit->addAction(tr("Undo"), this, [this] {
+        if (m_currentFrame == AdjustingFrame) adjustingFrame()->undoStack()->undo();
+    });
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = edit->addAction(tr("Redo"), this, [this] {
+        if (m_currentFrame == AdjustingFrame) adjustingFrame()->undoStack()->redo();
+    });
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+    edit->addSeparator();
     edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Copy"), this,
                     [] { MacOSUI::copy(); })
         ->setShortcut(QKeySequence::Copy);
@@ -219,6 +230,10 @@ LxAdjustingFrame* MainWindow::adjustingFrame() {
         m_adjustingFrame = new LxAdjustingFrame(this);
         ui->horizontalLayout->addWidget(m_adjustingFrame);
         connect(m_adjustingFrame, &LxAdjustingFrame::finish, this, &MainWindow::finish);
+        QUndoStack* history = m_adjustingFrame->undoStack();
+        connect(history, &QUndoStack::indexChanged, this, &MainWindow::updateUndoActions);
+        connect(history, &QUndoStack::canUndoChanged, this, &MainWindow::updateUndoActions);
+        connect(history, &QUndoStack::canRedoChanged, this, &MainWindow::updateUndoActions);
     }
     m_adjustingFrame->m_actualSizeAction = m_actualSizeAction;
     m_adjustingFrame->m_fitInAction = m_fitInAction;
@@ -424,6 +439,19 @@ void MainWindow::zoomOut() {
     updateMenuActions();
 }
 
+void MainWindow::updateUndoActions() {
+    if (!m_undoAction) return;
+    const QUndoStack* history = m_currentFrame == AdjustingFrame && m_adjustingFrame
+                                    ? m_adjustingFrame->undoStack()
+                                    : nullptr;
+    const bool canUndo = history && history->canUndo();
+    const bool canRedo = history && history->canRedo();
+    m_undoAction->setEnabled(canUndo);
+    m_redoAction->setEnabled(canRedo);
+    m_undoAction->setText(canUndo ? tr("Undo %1").arg(history->undoText()) : tr("Undo"));
+    m_redoAction->setText(canRedo ? tr("Redo %1").arg(history->redoText()) : tr("Redo"));
+}
+
 void MainWindow::updateMenuActions() {
     if (m_currentFrame == AdjustingFrame) {
         m_importAction->setEnabled(false);
@@ -438,6 +466,7 @@ void MainWindow::updateMenuActions() {
             a->setEnabled(false);
     }
     m_recentMenu->setEnabled(m_currentFrame == BrowserFrame);
+    updateUndoActions();
 }
 
 namespace {

@@ -60,6 +60,8 @@ public slots:
     void zoomIn();
     void zoomOut();
     void updateMenuActions();
+    // Edit › Undo and Redo follow the editing page's history.
+    void updateUndoActions();
     void onlineHelp();
     void faq();
     void ccs();
@@ -91,6 +93,8 @@ private:
     QAction* m_importAction = nullptr;
     QAction* m_exportMapAction = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     // The last analysis: its files, reference photo, failure text and, for
     // a merge, the radiance map Export Radiance Map writes.
     LxAnalysisResult m_analysis;

@@ -10,6 +10,9 @@
 #include "LxSettings.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
+#include <QUndoStack>
+#include "QContinuesSlider.h"
+#include "QSliderWidget.h"
 #include "QWaitingDialog.h"
 
 #include <QAbstractButton>
@@ -94,6 +97,7 @@ private slots:
     void radianceMapExport();
     void openRecent();
     void analysisProgressAndCancel();
+    void editMenuUndoesTheLastStep();
 };
 
 void TstMainWindow::initTestCase() {
@@ -476,6 +480,36 @@ void TstMainWindow::analysisProgressAndCancel() {
     QTest::qWait(1500);
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
     QCOMPARE(messages.count(), 0);
+}
+
+// Edit › Undo and Redo name the step and follow the page's history.
+void TstMainWindow::editMenuUndoesTheLastStep() {
+    MainWindow w;
+    w.show();
+    QMenu* edit = w.menuBar()->actions().at(1)->menu();
+    QAction* undo = edit->actions().at(0);
+    QAction* redo = edit->actions().at(1);
+    QCOMPARE(undo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(redo->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    QVERIFY(!undo->isEnabled());
+    w.onHDRFinished(sample(), sample(), 0);
+    QSliderWidget* saturation = w.adjustingFrame()->slider(SATURATION_NAME);
+    saturation->slider()->setSliderDown(true);
+    saturation->slider()->setSliderPosition(30);
+    saturation->slider()->setSliderDown(false);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo %1").arg(saturation->desc()));
+    undo->trigger();
+    QCOMPARE(saturation->value(), 0);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Redo %1").arg(saturation->desc()));
+    redo->trigger();
+    QCOMPARE(saturation->value(), 30);
+    // Leaving the page empties the history.
+    w.adjustingFrame()->unsavedResult = false;
+    w.adjustingFrame()->startover();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(w.adjustingFrame()->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TstMainWindow)

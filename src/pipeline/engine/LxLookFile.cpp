@@ -112,6 +112,14 @@ const char* fieldName(const Field& field) {
 }
 } // namespace
 
+bool lxSameRecords(const LxEffect& a, const LxEffect& b) {
+    LxEffect x = a, y = b;
+    for (const Section& section : sections())
+        for (const Field& field : section.fields)
+            if (writeField(field, x) != writeField(field, y)) return false;
+    return true;
+}
+
 QByteArray LxLookFile::toJson(const LxLook& look) {
     LxEffect effect = look.effect;
     QJsonObject root{{QStringLiteral("format"), QStringLiteral("velmora-look")},

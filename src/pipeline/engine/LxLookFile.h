@@ -10,6 +10,9 @@ struct LxLook {
     LxEffect effect;
 };
 
+// True when every field of the three records is equal.
+bool lxSameRecords(const LxEffect& a, const LxEffect& b);
+
 // Look files: small JSON documents that carry a look between the window,
 // the command line and other machines. Every field of the three records is
 // stored by its name; see the README for the format.

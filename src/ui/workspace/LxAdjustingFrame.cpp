@@ -6,6 +6,7 @@
 #include "LxEffect.h"
 #include "LxFileController.h"
 #include "LxImageExport.h"
+#include "LxLookFile.h"
 #include "LxSettings.h"
 #include "QDoubleSlider.h"
 #include "QHistogramWidget.h"
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 const char* const HIGHLIGHT_NAME = "HIGHLIGHT_NAME";
@@ -162,8 +164,44 @@ const QList<EffectEntry>& effectList() {
 
 } // namespace
 
+// One step of the page's history: the records before and after it. A
+// slider's moves while it is held merge into the step that began the drag.
+class LxRecordsStep : public QUndoCommand {
+public:
+    LxRecordsStep(LxAdjustingFrame* page, const LxEffect& before, const LxEffect& after,
+                  const QString& name, int dragId)
+        : QUndoCommand(name), page(page), before(before), after(after), dragId(dragId) {}
+
+    void undo() override { page->showRecords(before); }
+    void redo() override {
+        // Pushing a step records what the page already shows.
+        if (first)
+            first = false;
+        else
+            page->showRecords(after);
+    }
+    int id() const override { return dragId >= 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const LxRecordsStep*>(other);
+        if (!open || next->dragId != dragId) return false;
+        after = next->after;
+        open = next->open;
+        return true;
+    }
+    void close() { open = false; }
+    bool isOpen() const { return open && dragId >= 0; }
+
+private:
+    LxAdjustingFrame* page;
+    LxEffect before, after;
+    int dragId;
+    bool open = true;
+    bool first = true;
+};
+
 LxAdjustingFrame::LxAdjustingFrame(QWidget* parent)
-    : LxBAImageFrame(parent), ui(std::make_unique<Ui::LxAdjustingFrame>()) {
+    : LxBAImageFrame(parent), ui(std::make_unique<Ui::LxAdjustingFrame>()),
+      m_undo(new QUndoStack(this)) {
     ui->setupUi(this); // connects the on_<name>_<signal> slots too
     m_overlayDelay.setSingleShot(true);
     m_overlayDelay.setInterval(kProgressDelayMs);
@@ -307,6 +345,9 @@ void LxAdjustingFrame::initAdjustFrame() {
                 &LxAdjustingFrame::onPropertyValueChanged);
         connect(slider, &QSliderWidget::propertyValueChanging, this,
                 &LxAdjustingFrame::onPropertyValueChanging);
+        // However it moved while held, a released slider made one step.
+        connect(slider->slider(), &QAbstractSlider::sliderReleased, this,
+                &LxAdjustingFrame::closeDrag);
     }
     ui->colorCheckBox->setText(tr("Color Enhancement"));
     ui->lccCheckBox->setText(tr("Color Correction"));
@@ -459,6 +500,8 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     }
     ui->saveButn->setEnabled(!after.isNull());
     m_records = LxEffect();
+    m_committed = m_records;
+    m_undo->clear();
     changeKind = LX_CHANGE_COLOUR;
     loadAllParams();
     const bool blocked = ui->effectListWidget->blockSignals(true);
@@ -470,15 +513,69 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
 }
 
 void LxAdjustingFrame::onPropertyValueChanged(QString name, int value) {
+    // A slider that tracks reports values while still held: part of the drag.
+    const QSliderWidget* widget = slider(name);
+    if (widget && widget->slider()->isSliderDown()) {
+        onPropertyValueChanging(name, value);
+        return;
+    }
+    const SliderEntry* entry = entryFor(name);
+    if (entry && entry->of(m_records) != value) {
+        entry->of(m_records) = value;
+        changeKind = entry->changeKind;
+        m_stepName = tr(entry->label);
+        commonTail();
+    }
+    // Released (or typed): whatever the drag did is one finished step.
+    closeDrag();
+}
+
+void LxAdjustingFrame::onPropertyValueChanging(QString name, int value) {
     const SliderEntry* entry = entryFor(name);
     if (!entry || entry->of(m_records) == value) return;
     entry->of(m_records) = value;
     changeKind = entry->changeKind;
+    m_stepName = tr(entry->label);
+    m_dragId = int(entry - kSliders);
     commonTail();
 }
 
-void LxAdjustingFrame::onPropertyValueChanging(QString name, int value) {
-    onPropertyValueChanged(name, value);
+void LxAdjustingFrame::closeDrag() {
+    m_dragId = -1;
+    if (m_undo->index() == 0 || m_undo->index() != m_undo->count()) return;
+    auto* top = const_cast<QUndoCommand*>(m_undo->command(m_undo->index() - 1));
+    static_cast<LxRecordsStep*>(top)->close();
+}
+
+void LxAdjustingFrame::pushStep() {
+    if (m_showingStep || lxSameRecords(m_records, m_committed)) return;
+    m_undo->push(new LxRecordsStep(this, m_committed, m_records, m_stepName, m_dragId));
+    m_committed = m_records;
+}
+
+void LxAdjustingFrame::showRecords(const LxEffect& records) {
+    // The chain reruns from the stage the change reaches, as for any edit.
+    const LxCVParameters& a = m_records.cvParam;
+    const LxCVParameters& b = records.cvParam;
+    LxCVParameters aTone = a, bTone = b;
+    aTone.highlight = bTone.highlight = 0;
+    aTone.shadow = bTone.shadow = 0;
+    LxEffect x, y;
+    x.cvParam = aTone;
+    y.cvParam = bTone;
+    if (!lxSameRecords(x, y))
+        changeKind = LX_CHANGE_TONE;
+    else if (a.highlight != b.highlight || a.shadow != b.shadow)
+        changeKind = LX_CHANGE_HIGHLIGHT_SHADOW;
+    else
+        changeKind = LX_CHANGE_COLOUR;
+    m_showingStep = true;
+    m_records = records;
+    m_committed = records;
+    m_dragId = -1;
+    loadAllParams();
+    commonTail();
+    m_showingStep = false;
 }
 
 void LxAdjustingFrame::onPropertyActionTrigged(QString name) {
@@ -500,6 +597,8 @@ void LxAdjustingFrame::onPropertyActionTrigged(QString name) {
         m_records.lomoParam.colorFilterOpacity = defaults.lomoParam.colorFilterOpacity;
     }
     changeKind = reset->changeKind;
+    m_stepName = tr("Restore");
+    m_dragId = -1;
     loadAllParams();
     commonTail();
 }
@@ -513,6 +612,8 @@ void LxAdjustingFrame::applyEffect(QListWidgetItem* item) {
     const LxEffect effect = LxEffect::effect(HDR_EFFECT(item->data(Qt::UserRole + 1).toInt()));
     m_records = effect;
     changeKind = LX_CHANGE_TONE;
+    m_stepName = item->text();
+    m_dragId = -1;
     loadAllParams();
     updateRevertButton();
     const bool blocked = ui->effectListWidget->blockSignals(true);
@@ -528,6 +629,8 @@ void LxAdjustingFrame::onModeToggled(int id, bool checked) {
 void LxAdjustingFrame::on_restoreButn_clicked() {
     m_records = LxEffect();
     changeKind = LX_CHANGE_TONE;
+    m_stepName = tr("Revert to Original");
+    m_dragId = -1;
     runEngine();
     loadAllParams();
     updateRevertButton();
@@ -541,6 +644,8 @@ void setCheck(bool& field, int state) {
 } // namespace
 
 void LxAdjustingFrame::on_contrastCheckBox_stateChanged(int state) {
+    m_stepName = ui->contrastCheckBox->text();
+    m_dragId = -1;
     LxCVParameters& cv = m_records.cvParam;
     setCheck(cv.contrastEnhance, state);
     if (cv.contrastEnhance) {
@@ -553,18 +658,24 @@ void LxAdjustingFrame::on_contrastCheckBox_stateChanged(int state) {
 }
 
 void LxAdjustingFrame::on_colorCheckBox_stateChanged(int state) {
+    m_stepName = ui->colorCheckBox->text();
+    m_dragId = -1;
     setCheck(m_records.cvParam.colorEnhance, state);
     changeKind = LX_CHANGE_TONE;
     commonTail();
 }
 
 void LxAdjustingFrame::on_lccCheckBox_stateChanged(int state) {
+    m_stepName = ui->lccCheckBox->text();
+    m_dragId = -1;
     setCheck(m_records.cvParam.colorCorrection, state);
     changeKind = LX_CHANGE_TONE;
     commonTail();
 }
 
 void LxAdjustingFrame::on_detailCheckBox_stateChanged(int state) {
+    m_stepName = ui->detailCheckBox->text();
+    m_dragId = -1;
     setCheck(m_records.cvParam.detailEnhance, state);
     changeKind = LX_CHANGE_TONE;
     commonTail();
@@ -574,11 +685,14 @@ void LxAdjustingFrame::on_contrastComboBox_currentIndexChanged(int index) {
     if (!m_records.cvParam.contrastEnhance || index < 0 || index > 3) return;
     m_records.cvParam.clipLimit = kClipLimits[index];
     changeKind = LX_CHANGE_TONE;
+    m_stepName = ui->contrastCheckBox->text();
+    m_dragId = -1;
     commonTail();
 }
 
 void LxAdjustingFrame::runEngine() {
     if (!m_task || afterImage().isNull()) return;
+    pushStep();
     m_task->setPreviewLongEdge(previewLongEdge());
     m_latestRequest = m_task->request(m_records, changeKind);
     ++m_runsStarted;
@@ -747,6 +861,7 @@ bool LxAdjustingFrame::startover() {
     releaseController();
     releaseFrameImage();
     m_result = QImage();
+    m_undo->clear();
     if (viewer()) viewer()->setBA(false);
     emit finish(this);
     return true;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QUndoStack;
 class QListWidgetItem;
 class QLabel;
 class QPixmap;
@@ -93,6 +94,11 @@ public:
     bool isIdle() const;
     // The progress indication over the viewer.
     QWidget* progressOverlay() const;
+    // Every change is one step: a slider drag however long, a typed value,
+    // a switch, the contrast choice, a look, a section's Restore, Revert to
+    // Original. Undo and redo put the controls back and run the chain for
+    // those records like any edit. Emptied for a new image and on leaving.
+    QUndoStack* undoStack() const { return m_undo; }
 
 signals:
     void finish(QFrame* frame);
@@ -139,6 +145,13 @@ private:
     void placeProgressOverlay();
     int previewLongEdge() const;
     bool allDefault() const;
+    friend class LxRecordsStep;
+    // Shows `records` on the controls and runs the chain for them.
+    void showRecords(const LxEffect& records);
+    // Puts the change since the last step on the stack, named m_stepName.
+    void pushStep();
+    // A slider was let go: its drag is one finished step.
+    void closeDrag();
 
     std::unique_ptr<Ui::LxAdjustingFrame> ui;
     QToolBoxWidget* hdrSection = nullptr;
@@ -151,6 +164,11 @@ private:
     int changeKind = LX_CHANGE_COLOUR;
     LxEffect m_records;
     std::unique_ptr<LxAdjustingTask> m_task;
+    QUndoStack* m_undo = nullptr;
+    LxEffect m_committed;       // the records after the newest step on the stack
+    QString m_stepName;         // what the change under way is called
+    int m_dragId = -1;          // the slider being dragged (its moves are one step)
+    bool m_showingStep = false; // undo or redo is putting records back
 
     // The newest request, the request of the image on screen (and whether
     // that is its full-resolution result), and that of m_result.

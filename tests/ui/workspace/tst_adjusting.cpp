@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QUndoStack>
+
 #include "BAImageViewerWidget.h"
 #include "LxAdjustingFrame.h"
 #include "LxAdjustingTask.h"
@@ -120,6 +122,7 @@ private slots:
     void resultDuringViewOriginalIsShownAfterRelease();
     void histogramFollowsResults();
     void beforeAfterToggle();
+    void undoAndRedo();
     void backPrompts_data();
     void backPrompts();
 };
@@ -238,6 +241,71 @@ void TstAdjusting::everyTextIsInEveryCatalogue() {
             QVERIFY2(!t.translate("LxAdjustingTask", LxAdjustingTask::stepName(step)).isEmpty(),
                      qPrintable(code + ": " + LxAdjustingTask::stepName(step)));
     }
+}
+
+// Every change is one step; undo and redo bring controls and image back bit
+// for bit, since the same records give the same pixels.
+void TstAdjusting::undoAndRedo() {
+    LxAdjustingFrame page;
+    page.show();
+    const QImage after = scene();
+    page.setImage(after, after);
+    QUndoStack* history = page.undoStack();
+    QVERIFY(!history->canUndo());
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    auto* revert = page.findChild<QAbstractButton*>("restoreButn");
+
+    // However many moves, one drag is one step, named for its slider.
+    QContinuesSlider* saturation = page.slider(SATURATION_NAME)->slider();
+    saturation->setSliderDown(true);
+    for (int v : {5, 15, 30, 45})
+        saturation->setSliderPosition(v);
+    saturation->setSliderDown(false);
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->undoText(), page.slider(SATURATION_NAME)->desc());
+    // The next drag of the same slider is a step of its own.
+    drag(page.slider(SATURATION_NAME), 20);
+    QCOMPARE(history->count(), 2);
+    settle(page);
+    const QImage at20 = page.afterImage();
+    clickLook(page, Cooler);
+    QCOMPARE(history->count(), 3);
+    settle(page);
+    const QImage cooler = page.afterImage();
+    revert->click();
+    QCOMPARE(history->count(), 4);
+
+    history->undo(); // Revert
+    QCOMPARE(page.lomoParameters().temperature, LxEffect::effect(Cooler).lomoParam.temperature);
+    QCOMPARE(page.slider(TEMPERATURE_NAME)->value(), 4000);
+    QVERIFY(revert->isEnabled());
+    settle(page);
+    QCOMPARE(page.afterImage(), cooler);
+    history->undo(); // Cooler
+    QCOMPARE(page.slider(SATURATION_NAME)->value(), 20);
+    QCOMPARE(page.lomoParameters().temperature, LxLomoEngineParam().temperature);
+    settle(page);
+    QCOMPARE(page.afterImage(), at20);
+    history->undo();
+    history->undo(); // back to the photo as it came
+    QCOMPARE(page.slider(SATURATION_NAME)->value(), 0);
+    QVERIFY(!history->canUndo());
+    QCOMPARE(list->currentRow(), 0);
+    settle(page);
+    QCOMPARE(page.afterImage(), reference(after, page));
+
+    history->redo();
+    history->redo();
+    QCOMPARE(page.slider(SATURATION_NAME)->value(), 20);
+    settle(page);
+    QCOMPARE(page.afterImage(), at20);
+    // A new edit after undo drops the steps that could have been redone.
+    drag(page.slider(VIBRANCE_NAME), 10);
+    QVERIFY(!history->canRedo());
+    QCOMPARE(history->count(), 3);
+    // A new image starts a new history.
+    page.setImage(after, after);
+    QCOMPARE(history->count(), 0);
 }
 
 void TstAdjusting::freshImageShowsTheHdrResult() {
