@@ -19,12 +19,11 @@ constexpr int kCropHeight = 1224;
 // Below this the preview would show something the saved image does not: at
 // 32 dB the typical difference is under 6.4 levels of 255.
 constexpr double kMinimumPsnr = 32.0;
-// The two looks whose tone stage runs OpenCV's detail enhancement and
-// coloured non-local means reach 27.9 to 31.3 dB: those filters keep their
-// fixed neighbourhoods (sigma_s 100, windows 7 and 21) at any image size.
-// Their stoppable replacements take the engine's detail scale; raise this
-// to kMinimumPsnr when they land.
-constexpr double kOpenCvFilterPsnr = 27.0;
+// The two looks that run the coloured non-local means reach 28.8 to 36 dB:
+// its template and search windows (7 and 21 pixels) stay fixed at any image
+// size, and noise averaged away by the preview's scaling is not there for it
+// to remove. (Detail enhancement's spatial sigma follows the detail scale.)
+constexpr double kOpenCvFilterPsnr = 28.0;
 
 const char* const kPhotos[] = {"olympusEP3_museum_12MP.jpg", "vivoX90_phone_12MP_indoor.jpg",
                                "cactus_20MP_noexif.jpg"};

@@ -303,9 +303,14 @@ bool LxCVEngine::runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* st
     };
     auto image = [&] { return LookImage{in->data, in->cols, in->rows, int(in->step)}; };
     const int pitch = int(dst.step);
-    if (params.detailEnhance && !done(LookDetailEnhance(image(), dst.data, pitch, 100, 0.1f, stop)))
+    // The domain transform's spatial sigma is in pixels: a preview smooths
+    // over the same share of the scene as the photo does.
+    const float sigmaScale = float(detailScale);
+    if (params.detailEnhance &&
+        !done(LookDetailEnhance(image(), dst.data, pitch, 100 * sigmaScale, 0.1f, stop)))
         return false;
-    if (params.edgePreserve && !done(LookEdgePreserve(image(), dst.data, pitch, 60, 0.4f, stop)))
+    if (params.edgePreserve &&
+        !done(LookEdgePreserve(image(), dst.data, pitch, 60 * sigmaScale, 0.4f, stop)))
         return false;
     if (params.colorDenoise &&
         !done(LookDenoiseColoured(image(), dst.data, pitch, 5, 3, 7, 21, stop)))
