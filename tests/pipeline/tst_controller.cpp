@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "LxAdjustingTask.h"
+#include "LxImageBlocks.h"
 #include "LxDenoiseEngine.h"
 #include "LxEffect.h"
 #include "LxEngineController.h"
@@ -104,6 +105,7 @@ private slots:
     void pendingToneChangeSurvivesColourChange();
     void highlightRunStartsFromCachedClahe();
     void resultOwnsItsPixels();
+    void imageBlocksAreRecycled();
     void unusualImages_data();
     void unusualImages();
     void latestRequestWins();
@@ -227,6 +229,27 @@ void TstController::resultOwnsItsPixels() {
     controller.releaseEngine();
     QCOMPARE(maxDifference(first, copy), 0);
     QVERIFY(controller.runEngine().isNull());
+}
+
+// A block comes back when the last copy of its image goes and is handed out
+// again; after close the images still hold theirs, and geometry larger than
+// a block is refused.
+void TstController::imageBlocksAreRecycled() {
+    auto blocks = LxImageBlocks::create(16 * 4 * 8);
+    blocks->prepare(5); // at most two are kept
+    QImage a = blocks->newImage(16, 8, 64, QImage::Format_RGB32);
+    QVERIFY(!a.isNull());
+    const uchar* first = a.constBits();
+    a = QImage();
+    const QImage b = blocks->newImage(16, 8, 64, QImage::Format_RGB32);
+    QCOMPARE(b.constBits(), first);
+    QVERIFY(blocks->newImage(16, 9, 64, QImage::Format_RGB32).isNull());
+    QVERIFY(blocks->newImage(0, 8, 64, QImage::Format_RGB32).isNull());
+    QImage c = blocks->newImage(16, 8, 64, QImage::Format_RGB32);
+    c.fill(Qt::red);
+    blocks->close();
+    blocks.reset();
+    QCOMPARE(c.pixel(15, 7), QColor(Qt::red).rgb());
 }
 
 void TstController::unusualImages_data() {

@@ -1,4 +1,5 @@
 #include "LxAdjustingTask.h"
+#include "LxImageBlocks.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -14,8 +15,8 @@
 namespace {
 
 // The full-resolution run starts once the requests pause this long: during
-// a drag the previews follow the hand back to back, and the release gets
-// its full result within this delay and one run.
+// a drag the previews follow the hand back to back; a release (finishNow)
+// starts it at once.
 constexpr int kFullRunDelayMs = 120;
 
 // The worker and the threads it starts (OpenCV's and the denoiser's pools
@@ -49,6 +50,33 @@ QImage shrink(const QImage& photo, QSize size) {
     cv::Mat to(small.height(), small.width(), CV_8UC3, small.bits(), size_t(small.bytesPerLine()));
     cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
     return small;
+}
+
+// Display blocks for images of `size`, made anew when the size changed.
+void fitDisplayBlocks(std::shared_ptr<LxImageBlocks>& blocks, QSize size, int prepared = 0) {
+    const size_t bytes = size_t(size.width()) * 4 * size_t(size.height());
+    if (blocks && blocks->blockBytes() == bytes) return;
+    if (blocks) blocks->close();
+    blocks = LxImageBlocks::create(bytes);
+    blocks->prepare(prepared);
+}
+
+// The chain's result in the display format, on a recycled block. Where
+// 32-bit pixels are B-G-R-X in memory, OpenCV's vectorised conversion does
+// it; Qt's own takes about 100 ms at 12 MP.
+QImage toDisplay(const QImage& result, std::shared_ptr<LxImageBlocks>& blocks) {
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || result.format() != QImage::Format_BGR888)
+        return result.convertToFormat(LxAdjustingTask::displayFormat);
+    const int pitch = result.width() * 4;
+    fitDisplayBlocks(blocks, result.size());
+    QImage image =
+        blocks->newImage(result.width(), result.height(), pitch, LxAdjustingTask::displayFormat);
+    if (image.isNull()) return image;
+    const cv::Mat from(result.height(), result.width(), CV_8UC3,
+                       const_cast<uchar*>(result.constBits()), size_t(result.bytesPerLine()));
+    cv::Mat to(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+    cv::cvtColor(from, to, cv::COLOR_BGR2BGRA);
+    return image;
 }
 
 } // namespace
@@ -93,6 +121,14 @@ quint64 LxAdjustingTask::request(const LxEffect& records, int changeKind) {
         currentStop->requestStop();
     wake.notify_one();
     return pending.serial;
+}
+
+void LxAdjustingTask::finishNow() {
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        hurried = serial;
+    }
+    wake.notify_one();
 }
 
 void LxAdjustingTask::cancel() {
@@ -163,7 +199,7 @@ bool LxAdjustingTask::runStage(LxEngineController& controller, const Pending& jo
     const QImage result = controller.runEngine(stop, progress);
     if (result.isNull() || lxStopRequested(stop)) return false;
     // Converted here, off the GUI thread, once for screen, histogram and Save.
-    QImage image = result.convertToFormat(displayFormat);
+    QImage image = toDisplay(result, displayBlocks[stage]);
     if (image.isNull() || lxStopRequested(stop)) return false;
     emit resultReady(image, stage, job.serial);
     return true;
@@ -177,11 +213,15 @@ void LxAdjustingTask::work() {
     // meantime runs as soon as the one in the making is done.
     const QSize firstPreview = previewSizeFor(photo.size(), previewEdge);
     guard.unlock();
-    if (!firstPreview.isEmpty()) makePreviewController(firstPreview);
+    if (!firstPreview.isEmpty()) {
+        makePreviewController(firstPreview);
+        fitDisplayBlocks(displayBlocks[Preview], firstPreview, 1);
+    }
     guard.lock();
     if (!quitting && !hasPending) {
         guard.unlock();
         fullController = std::make_unique<LxEffectController>(photo);
+        fitDisplayBlocks(displayBlocks[Full], photo.size(), 1);
         guard.lock();
         fullKind = LX_CHANGE_TONE; // fresh buffers: the whole chain runs
     }
@@ -212,7 +252,7 @@ void LxAdjustingTask::work() {
         // The photo itself, unless a newer request comes first.
         if (!wantedPreview.isEmpty())
             wake.wait_for(guard, std::chrono::milliseconds(kFullRunDelayMs),
-                          [this] { return quitting || hasPending; });
+                          [&] { return quitting || hasPending || hurried >= job.serial; });
         if (!quitting && !hasPending && !stop->stopRequested()) {
             runningStage = Full;
             runningFirstImage = wantedPreview.isEmpty();
@@ -236,4 +276,6 @@ void LxAdjustingTask::work() {
     // Made on this thread, so freed on it too.
     previewController.reset();
     fullController.reset();
+    for (auto& blocks : displayBlocks)
+        if (blocks) blocks->close();
 }

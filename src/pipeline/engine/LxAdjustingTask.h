@@ -21,6 +21,8 @@
 // change (a look, a tone switch): a slider drag always gets its pictures.
 //
 // Needs no widgets; results cross to other threads by queued signals.
+class LxImageBlocks;
+
 class LxAdjustingTask : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +54,9 @@ public:
 
     // Queues a run of these records; returns the request's number (1, 2, ...).
     quint64 request(const LxEffect& records, int changeKind);
+    // The requests have come to rest (a slider let go): the latest one's
+    // full-resolution run starts without waiting for a pause.
+    void finishNow();
     // Stops the running work and drops the queued request.
     void cancel();
     // Waits until nothing is queued or running; false on timeout.
@@ -75,6 +80,8 @@ private:
     struct Pending {
         LxEffect records;
         quint64 serial = 0;
+        // The newest request whose full-resolution run is not to wait.
+        quint64 hurried = 0;
     };
 
     void work();
@@ -101,11 +108,15 @@ private:
     int previewKind = 0;
     int fullKind = 0;
     quint64 serial = 0;
+    // The newest request whose full-resolution run is not to wait.
+    quint64 hurried = 0;
     std::shared_ptr<LxStopFlag> currentStop;
 
     // Made and used on the worker thread only.
     std::unique_ptr<LxEffectController> previewController;
     std::unique_ptr<LxEffectController> fullController;
     QSize previewControllerSize;
+    // Display images of each stage, recycled run after run.
+    std::shared_ptr<LxImageBlocks> displayBlocks[2];
     std::thread worker;
 };

@@ -12,6 +12,7 @@
 
 #include "LxCVEngine.h"
 #include "LxDenoiseEngine.h"
+#include "LxImageBlocks.h"
 #include "LxLomoEngine.h"
 #include "LxMath.h"
 
@@ -24,69 +25,6 @@ cv::Mat wrap(LxBGRData& image) {
 void freePlanes(LxOffscreen& off) {
     std::free(off.planes[0]);
     off = LxOffscreen();
-}
-
-} // namespace
-
-// Pixel blocks of result images, recycled between runs. A slider drag makes
-// one full-size image per run; a fresh block is faulted in page by page,
-// which costs more than the colour stage itself. Images hand their block
-// back when the last copy of them goes, on whatever thread that is; blocks
-// outlive the controller through the images that hold them.
-class LxResultBlocks {
-public:
-    explicit LxResultBlocks(size_t blockBytes) : bytes(blockBytes) {}
-    ~LxResultBlocks() {
-        for (uint8_t* block : spare)
-            std::free(block);
-    }
-
-    uint8_t* take() {
-        {
-            std::lock_guard<std::mutex> guard(mutex);
-            if (!spare.empty()) {
-                uint8_t* block = spare.back();
-                spare.pop_back();
-                return block;
-            }
-        }
-        return static_cast<uint8_t*>(std::malloc(bytes));
-    }
-    void give(uint8_t* block) {
-        std::lock_guard<std::mutex> guard(mutex);
-        // The image on screen and the one being made: two blocks cover a drag.
-        if (open && spare.size() < 2)
-            spare.push_back(block);
-        else
-            std::free(block);
-    }
-    // The controller is gone: blocks handed back from now on are freed.
-    void close() {
-        std::lock_guard<std::mutex> guard(mutex);
-        open = false;
-        for (uint8_t* block : spare)
-            std::free(block);
-        spare.clear();
-    }
-
-private:
-    const size_t bytes;
-    std::mutex mutex;
-    std::vector<uint8_t*> spare;
-    bool open = true;
-};
-
-namespace {
-
-struct BlockTicket {
-    std::shared_ptr<LxResultBlocks> blocks;
-    uint8_t* block;
-};
-
-void returnBlock(void* info) {
-    auto* ticket = static_cast<BlockTicket*>(info);
-    ticket->blocks->give(ticket->block);
-    delete ticket;
 }
 
 // Copies a whole buffer into another of the same geometry, in row bands on
@@ -112,13 +50,9 @@ LxEngineController::~LxEngineController() {
 }
 
 QImage LxEngineController::newResultImage() {
-    uint8_t* block = resultBlocks ? resultBlocks->take() : nullptr;
-    if (!block) return QImage();
-    auto* ticket = new BlockTicket{resultBlocks, block};
-    QImage image(block, source->width, source->height, source->pitch, QImage::Format_BGR888,
-                 returnBlock, ticket);
-    if (image.isNull()) returnBlock(ticket); // an image that failed never calls it
-    return image;
+    if (!resultBlocks) return QImage();
+    return resultBlocks->newImage(source->width, source->height, source->pitch,
+                                  QImage::Format_BGR888);
 }
 
 void LxEngineController::convertData(const QImage& image) {
@@ -143,7 +77,8 @@ void LxEngineController::convertData(const QImage& image) {
         releaseInternalData();
         return;
     }
-    resultBlocks = std::make_shared<LxResultBlocks>(size_t(source->pitch) * source->height);
+    resultBlocks = LxImageBlocks::create(size_t(source->pitch) * source->height);
+    resultBlocks->prepare(1);
     // Packed 4:2:2 needs whole pixel pairs; an odd-width image skips the denoiser.
     if (source->width % 2 == 0) {
         yuvIn.pixelFormat = LX_PIXFMT_YUYV;

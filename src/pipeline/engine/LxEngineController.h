@@ -15,7 +15,7 @@
 class LxCVEngine;
 class LxDenoiseEngine;
 class LxLomoEngine;
-class LxResultBlocks;
+class LxImageBlocks;
 
 // The chain's steps, in order, as a run reports them.
 enum LxAdjustingStep : int {
@@ -99,7 +99,7 @@ private:
 
     QImage newResultImage();
 
-    std::shared_ptr<LxResultBlocks> resultBlocks;
+    std::shared_ptr<LxImageBlocks> resultBlocks;
 };
 
 // The controller the editing workspace instantiates.

@@ -526,8 +526,10 @@ void LxAdjustingFrame::onPropertyValueChanged(QString name, int value) {
         m_stepName = tr(entry->label);
         commonTail();
     }
-    // Released (or typed): whatever the drag did is one finished step.
+    // Released (or typed): whatever the drag did is one finished step, and
+    // its full-resolution image is wanted now.
     closeDrag();
+    if (m_task) m_task->finishNow();
 }
 
 void LxAdjustingFrame::onPropertyValueChanging(QString name, int value) {
