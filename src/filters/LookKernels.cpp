@@ -201,10 +201,19 @@ LOOK_TARGET_AVX2 int boxAvx2(int32_t* box, const int32_t* column, int n, int wid
 LOOK_TARGET_AVX2 int weightAvx2(const int32_t* sum, int16_t* weight, int n, const int32_t* table,
                                 int shift, int last) {
     const __m256i cap = _mm256_set1_epi32(last);
+    const bool lastIsZero = table[last] == 0;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i a = _mm256_min_epi32(_mm256_srai_epi32(load8(sum + i), shift), cap);
         const __m256i b = _mm256_min_epi32(_mm256_srai_epi32(load8(sum + i + 8), shift), cap);
+        // Past `last` every weight is 0; away from flat areas most template
+        // distances are, and a gather costs far more than this test.
+        const __m256i beyond =
+            _mm256_and_si256(_mm256_cmpeq_epi32(a, cap), _mm256_cmpeq_epi32(b, cap));
+        if (lastIsZero && _mm256_movemask_epi8(beyond) == -1) {
+            store8(weight + i, _mm256_setzero_si256());
+            continue;
+        }
         const __m256i wa = _mm256_i32gather_epi32(table, a, 4);
         const __m256i wb = _mm256_i32gather_epi32(table, b, 4);
         // packs works within 128-bit halves; the permute puts them in order.
@@ -219,6 +228,7 @@ LOOK_TARGET_AVX2 int accumulateAvx2(int channels, const int16_t* weight,
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i w16 = load8(weight + i);
+        if (_mm256_testz_si256(w16, w16)) continue; // nothing to add
         const __m256i w0 = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(w16));
         const __m256i w1 = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(w16, 1));
         store8(weights + i, _mm256_add_epi32(load8(weights + i), w0));
