@@ -614,7 +614,7 @@ void LxAdjustingFrame::applyEffect(QListWidgetItem* item) {
     const LxEffect effect = LxEffect::effect(HDR_EFFECT(item->data(Qt::UserRole + 1).toInt()));
     m_records = effect;
     changeKind = LX_CHANGE_TONE;
-    m_stepName = item->text();
+    m_stepName = item->toolTip(); // the look's name; the label is drawn into the icon
     m_dragId = -1;
     loadAllParams();
     updateRevertButton();
@@ -723,6 +723,11 @@ void LxAdjustingFrame::onProgressChanged(int stage, int step, int percent, quint
         stepName ? QCoreApplication::translate("LxAdjustingTask", stepName) : QString();
     m_overlayText->setText(stage == LxAdjustingTask::Preview ? tr("Preview: %1").arg(what)
                                                              : tr("Full size: %1").arg(what));
+    // The tone step reports no steps of its own: a busy bar, not one stuck at 0 %.
+    if (step == LX_STEP_TONE)
+        m_overlayBar->setRange(0, 0);
+    else
+        m_overlayBar->setRange(0, 100);
     m_overlayBar->setValue(percent);
 }
 

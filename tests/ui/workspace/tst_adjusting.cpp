@@ -270,6 +270,8 @@ void TstAdjusting::undoAndRedo() {
     const QImage at20 = page.afterImage();
     clickLook(page, Cooler);
     QCOMPARE(history->count(), 3);
+    QCOMPARE(history->undoText(),
+             QCoreApplication::translate("QObject", LxEffect::effectName(Cooler)));
     settle(page);
     const QImage cooler = page.afterImage();
     revert->click();
