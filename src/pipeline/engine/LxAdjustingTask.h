@@ -22,6 +22,7 @@
 //
 // Needs no widgets; results cross to other threads by queued signals.
 class LxImageBlocks;
+class LxContrastReference;
 
 class LxAdjustingTask : public QObject {
     Q_OBJECT
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<LxEffectController> previewController;
     std::unique_ptr<LxEffectController> fullController;
     QSize previewControllerSize;
+    std::shared_ptr<const LxContrastReference> contrastReference;
     // Display images of each stage, recycled run after run.
     std::shared_ptr<LxImageBlocks> displayBlocks[2];
     std::thread worker;
