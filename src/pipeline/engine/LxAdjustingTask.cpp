@@ -78,21 +78,29 @@ void fitDisplayBlocks(std::shared_ptr<LxImageBlocks>& blocks, QSize size, int pr
     blocks->prepare(prepared);
 }
 
-// The chain's result in the display format, on a recycled block. Where
-// 32-bit pixels are B-G-R-X in memory, OpenCV's vectorised conversion does
-// it; Qt's own takes about 100 ms at 12 MP.
+// Where 32-bit pixels are B-G-R-X in memory, OpenCV's vectorised, parallel
+// conversion makes them from 24-bit ones; Qt's own takes about 100 ms at
+// 12 MP, one pixel at a time.
+bool convertsFast(const QImage& image) {
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian &&
+           (image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888);
+}
+
+void convertInto(const QImage& from, QImage& to) {
+    const cv::Mat in(from.height(), from.width(), CV_8UC3, const_cast<uchar*>(from.constBits()),
+                     size_t(from.bytesPerLine()));
+    cv::Mat out(to.height(), to.width(), CV_8UC4, to.bits(), size_t(to.bytesPerLine()));
+    cv::cvtColor(in, out,
+                 from.format() == QImage::Format_BGR888 ? cv::COLOR_BGR2BGRA : cv::COLOR_RGB2BGRA);
+}
+
+// The chain's result in the display format, on a recycled block.
 QImage toDisplay(const QImage& result, std::shared_ptr<LxImageBlocks>& blocks) {
-    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || result.format() != QImage::Format_BGR888)
-        return result.convertToFormat(LxAdjustingTask::displayFormat);
-    const int pitch = result.width() * 4;
+    if (!convertsFast(result)) return result.convertToFormat(LxAdjustingTask::displayFormat);
     fitDisplayBlocks(blocks, result.size());
-    QImage image =
-        blocks->newImage(result.width(), result.height(), pitch, LxAdjustingTask::displayFormat);
-    if (image.isNull()) return image;
-    const cv::Mat from(result.height(), result.width(), CV_8UC3,
-                       const_cast<uchar*>(result.constBits()), size_t(result.bytesPerLine()));
-    cv::Mat to(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
-    cv::cvtColor(from, to, cv::COLOR_BGR2BGRA);
+    QImage image = blocks->newImage(result.width(), result.height(), result.width() * 4,
+                                    LxAdjustingTask::displayFormat);
+    if (!image.isNull()) convertInto(result, image);
     return image;
 }
 
@@ -172,6 +180,14 @@ bool LxAdjustingTask::isIdle() const {
 quint64 LxAdjustingTask::latestRequest() const {
     std::lock_guard<std::mutex> guard(mutex);
     return serial;
+}
+
+QImage LxAdjustingTask::toDisplayFormat(const QImage& image) {
+    if (image.format() == displayFormat || !convertsFast(image))
+        return image.convertToFormat(displayFormat);
+    QImage converted(image.size(), displayFormat);
+    if (!converted.isNull()) convertInto(image, converted);
+    return converted;
 }
 
 const char* LxAdjustingTask::stepName(int step) {

@@ -66,6 +66,9 @@ public:
     // The number of the newest request.
     quint64 latestRequest() const;
 
+    // `image` in displayFormat, converted on all cores where that pays.
+    static QImage toDisplayFormat(const QImage& image);
+
     // Untranslated name of a step (translate in the "LxAdjustingTask" context).
     static const char* stepName(int step);
 

@@ -168,7 +168,7 @@ void BAImageViewerWidget::resetImages(const QPixmap& before, const QPixmap& afte
         m_before->setVisible(m_baMode);
     }
     m_after->displayImage(after);
-    m_before->displayImage(before.copy());
+    m_before->displayImage(before); // shared: neither side ever paints into its pixmap
 }
 
 void BAImageViewerWidget::updateSyncMove() {

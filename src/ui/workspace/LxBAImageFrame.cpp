@@ -1,4 +1,5 @@
 #include "LxBAImageFrame.h"
+#include "LxAdjustingTask.h"
 
 #include "BAImageViewerWidget.h"
 #include "QDoubleSlider.h"
@@ -63,20 +64,29 @@ void LxBAImageFrame::resetImages(const QImage& before, const QImage& after) {
     if (!m_viewer || before.isNull() || after.isNull()) return;
     m_beforeImage = before;
     m_afterImage = after;
-    m_viewer->resetImages(QPixmap::fromImage(before), QPixmap::fromImage(after));
+    // A single photo comes as one image for both sides: one conversion, one
+    // pixmap, shared. A pixmap made from an image in the screen's format
+    // shares its pixels instead of copying them.
+    const QPixmap afterPixmap = QPixmap::fromImage(LxAdjustingTask::toDisplayFormat(after));
+    const QPixmap beforePixmap = before.cacheKey() == after.cacheKey()
+                                     ? afterPixmap
+                                     : QPixmap::fromImage(LxAdjustingTask::toDisplayFormat(before));
+    m_viewer->resetImages(beforePixmap, afterPixmap);
     updateZoomAction();
 }
 
 void LxBAImageFrame::updateBeforeImage(const QImage& image, bool resetView) {
     if (!m_viewer || image.isNull()) return;
     m_beforeImage = image;
-    m_viewer->updateBeforeImage(QPixmap::fromImage(image), resetView);
+    m_viewer->updateBeforeImage(QPixmap::fromImage(LxAdjustingTask::toDisplayFormat(image)),
+                                resetView);
 }
 
 void LxBAImageFrame::updateAfterImage(const QImage& image, bool resetView, QSize sourceSize) {
     if (!m_viewer || image.isNull()) return;
     m_afterImage = image;
-    m_viewer->updateAfterImage(QPixmap::fromImage(image), resetView, sourceSize);
+    m_viewer->updateAfterImage(QPixmap::fromImage(LxAdjustingTask::toDisplayFormat(image)),
+                               resetView, sourceSize);
 }
 
 void LxBAImageFrame::releaseFrameImage() {

@@ -51,6 +51,8 @@ class TstBAFrame : public QObject {
     Q_OBJECT
 private slots:
     void openingShowsTheFittedResult();
+    void viewsShowTheImagesOwnColours_data();
+    void viewsShowTheImagesOwnColours();
     void zoomStepMovesBothViewsOnce();
     void sliderZoomsAndReadOutFollows();
     void typedPercentageZooms_data();
@@ -76,6 +78,33 @@ void TstBAFrame::openingShowsTheFittedResult() {
     QCOMPARE(f.slider.maximum(), 10.0);
     QCOMPARE(f.slider.value(), 0.5);
     QVERIFY(f.frame.viewer()->isSyncMove());
+}
+
+void TstBAFrame::viewsShowTheImagesOwnColours_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+    QTest::newRow("BGR888") << int(QImage::Format_BGR888);
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+}
+
+// Whatever the format (the analysis hands over 24-bit images, the chain
+// B-G-R ones), both views show the pixels themselves, and one image given
+// for both sides is shown from one pixmap.
+void TstBAFrame::viewsShowTheImagesOwnColours() {
+    QFETCH(int, format);
+    Frame f;
+    const QImage before = picture(301, 200, 90).convertToFormat(QImage::Format(format));
+    const QImage after = picture(301, 200, 200).convertToFormat(QImage::Format(format));
+    f.frame.resetImages(before, after);
+    QCOMPARE(f.before()->displayedImage().convertToFormat(QImage::Format_RGB32),
+             before.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(f.after()->displayedImage().convertToFormat(QImage::Format_RGB32),
+             after.convertToFormat(QImage::Format_RGB32));
+    f.frame.updateAfterImage(before, false);
+    QCOMPARE(f.after()->displayedImage().convertToFormat(QImage::Format_RGB32),
+             before.convertToFormat(QImage::Format_RGB32));
+    f.frame.resetImages(after, after);
+    QCOMPARE(f.before()->displayedImage().cacheKey(), f.after()->displayedImage().cacheKey());
 }
 
 void TstBAFrame::zoomStepMovesBothViewsOnce() {
