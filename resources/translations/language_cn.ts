@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>保存风格…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>导入风格…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>還原</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>保存风格…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>将当前设置保存为自己的风格</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>导入风格…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>将风格文件添加到您的风格中</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>导出风格</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>风格文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>导入风格</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>名为“%1”的风格已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>保存风格</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>风格需要一个名称。</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>重命名风格</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>删除风格“%1”？</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>风格需要一个名称。</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>名为“%1”的风格已存在。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>无法删除风格“%1”：%2。</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Gentag %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Gem look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importér look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>Restore</source>
         <translation>Gendan</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Gem look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Gem de aktuelle indstillinger som dit eget look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importér look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Tilføj en look-fil til dine looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Eksportér look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importér look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Der findes allerede et look med navnet »%1«. Vil du erstatte det?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Gem look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look skal have et navn.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Omdøb look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Slet looket »%1«?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Omdøb…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportér…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
     <message>
         <source>Colour</source>
         <translation>Farve</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look skal have et navn.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Der findes allerede et look med navnet »%1«.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Looket »%1« kunne ikke fjernes: %2.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look speichern…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importieren…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>Restore</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look speichern…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Die aktuellen Einstellungen als eigenen Look speichern</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importieren…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Eine Look-Datei zu Ihren Looks hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Look exportieren</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Look importieren</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ein Look namens „%1“ ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Look speichern</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Ein Look braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Look umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Den Look „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Rechtsklick zeigt die Kanäle Rot, Grün und Blau.</translation>
     <message>
         <source>Colour</source>
         <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Ein Look braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Ein Look namens „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Der Look „%1“ konnte nicht entfernt werden: %2.</translation>
     </message>
 </context>
 </TS>

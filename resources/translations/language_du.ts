@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 opnieuw</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look opslaan…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importeren…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>Restore</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look opslaan…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>De huidige instellingen opslaan als eigen look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importeren…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Een lookbestand aan uw looks toevoegen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Look exporteren</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Lookbestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Look importeren</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Er bestaat al een look met de naam ‘%1’. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Look opslaan</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Een look heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Look hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>De look ‘%1’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Naam wijzigen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
     <message>
         <source>Colour</source>
         <translation>Kleur</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Een look heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Er bestaat al een look met de naam ‘%1’.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>De look ‘%1’ kon niet worden verwijderd: %2.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Rétablir %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Enregistrer le look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer un look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Enregistrer le look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Enregistrer les réglages actuels comme look personnel</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer un look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Ajouter un fichier de look à vos looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Exporter le look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Fichiers de look (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importer un look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Un look nommé « %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Enregistrer le look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Renommer le look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Supprimer le look « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
     <message>
         <source>Colour</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Un look nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Le look « %1 » n’a pas pu être supprimé : %2.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Επανάληψη %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Αποθήκευση εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Εισαγωγή εμφάνισης…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>Επαναφορά</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Αποθήκευση εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Αποθήκευση των τρεχουσών ρυθμίσεων ως δική σας εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Εισαγωγή εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Προσθήκη αρχείου εμφάνισης στις εμφανίσεις σας</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Εξαγωγή εμφάνισης</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Αρχεία εμφάνισης (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Εισαγωγή εμφάνισης</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Υπάρχει ήδη εμφάνιση με το όνομα «%1». Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Αποθήκευση εμφάνισης</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Μια εμφάνιση χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Μετονομασία εμφάνισης</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Διαγραφή της εμφάνισης «%1»;</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Μετονομασία…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Εξαγωγή…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>Χρώμα</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Μια εμφάνιση χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Υπάρχει ήδη εμφάνιση με το όνομα «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Η εμφάνιση «%1» δεν ήταν δυνατό να αφαιρεθεί: %2.</translation>
     </message>
 </context>
 </TS>

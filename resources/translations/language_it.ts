@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Ripeti %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Salva look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importa look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Salva look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Salva le impostazioni attuali come look personale</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importa look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Aggiungi un file di look ai tuoi look</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Esporta look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>File di look (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importa look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Esiste già un look chiamato «%1». Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Salva look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Rinomina look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Eliminare il look «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Clic destro per mostrare i canali rosso, verde e blu.</translation>
     <message>
         <source>Colour</source>
         <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Esiste già un look chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Impossibile rimuovere il look «%1»: %2.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Gjør om %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Lagre look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>Restore</source>
         <translation>Gjenopprett</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Lagre look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Lagre gjeldende innstillinger som ditt eget look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Legg til en look-fil i dine looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Eksporter look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importer look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Et look med navnet «%1» finnes allerede. Vil du erstatte det?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Lagre look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look må ha et navn.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Gi nytt navn til look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Slette looket «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Gi nytt navn…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksporter…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
     <message>
         <source>Colour</source>
         <translation>Farge</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look må ha et navn.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Et look med navnet «%1» finnes allerede.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Looket «%1» kunne ikke fjernes: %2.</translation>
     </message>
 </context>
 </TS>

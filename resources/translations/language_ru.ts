@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Повторить: %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Сохранить стиль…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Импортировать стиль…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Сохранить стиль…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Сохранить текущие настройки как собственный стиль</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Импортировать стиль…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Добавить файл стиля к вашим стилям</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Экспорт стиля</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Файлы стилей (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Импорт стиля</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Стиль с названием «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Сохранить стиль</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>У стиля должно быть название.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Переименовать стиль</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Удалить стиль «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспортировать…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,21 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>У стиля должно быть название.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Стиль с названием «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Не удалось удалить стиль «%1»: %2.</translation>
     </message>
 </context>
 </TS>
