@@ -169,6 +169,11 @@ const QList<EffectEntry>& effectList() {
     return list;
 }
 
+// What a look's thumbnail depends on besides the photo: its records.
+QByteArray recordsKey(const LxEffect& records) {
+    return LxLookFile::toJson({QString(), records});
+}
+
 // Marks the effect list's rows of saved looks, in place of a preset number.
 constexpr int kSavedLookRole = Qt::UserRole + 2;
 // The size every look's thumbnail is drawn at, as the built-in ones are.
@@ -576,8 +581,13 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
     ui->saveButn->setEnabled(!after.isNull());
     ui->saveLookButn->setEnabled(!after.isNull());
     ui->importLookButn->setEnabled(!after.isNull());
+    // The looks' thumbnails are made anew from this photo; the list is read
+    // again too, for looks another window may have saved meanwhile.
+    ++m_thumbGeneration;
+    m_thumbs.clear();
+    m_thumbsDue.clear();
     m_thumbSource = thumbnailSource(after, &m_thumbScale);
-    makeLookThumbnails();
+    reloadSavedLooks();
     m_records = LxEffect();
     m_committed = m_records;
     m_undo->clear();
@@ -989,7 +999,7 @@ void LxAdjustingFrame::reloadSavedLooks(const QString& current) {
         item->setData(Qt::UserRole + 1, -1);
         item->setData(kSavedLookRole, look.path);
         item->setToolTip(look.name);
-        item->setIcon(QIcon(makeEffectIcon(QImage(), look.name)));
+        item->setIcon(QIcon(makeEffectIcon(m_thumbs.value(recordsKey(look.effect)), look.name)));
         if (!current.isEmpty() && look.path == current) list->setCurrentItem(item);
     }
     list->blockSignals(blocked);
@@ -997,21 +1007,26 @@ void LxAdjustingFrame::reloadSavedLooks(const QString& current) {
 }
 
 void LxAdjustingFrame::makeLookThumbnails() {
-    const quint64 generation = ++m_thumbGeneration;
-    m_thumbPool->clear();
     if (m_thumbSource.isNull()) return;
+    const quint64 generation = m_thumbGeneration;
     for (const LxSavedLook& look : m_saved) {
+        const QByteArray key = recordsKey(look.effect);
+        if (m_thumbs.contains(key) || m_thumbsDue.contains(key)) continue;
+        m_thumbsDue.insert(key);
         auto* watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this,
-                [this, watcher, generation, path = look.path, name = look.name] {
-                    watcher->deleteLater();
-                    const QImage thumb = watcher->future().result();
-                    if (generation != m_thumbGeneration || thumb.isNull()) return;
-                    QListWidget* list = ui->effectListWidget;
-                    for (int row = builtInLooks; row < list->count(); ++row)
-                        if (list->item(row)->data(kSavedLookRole).toString() == path)
-                            list->item(row)->setIcon(QIcon(makeEffectIcon(thumb, name)));
-                });
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, key] {
+            watcher->deleteLater();
+            // A thumbnail of the photo before is of no use.
+            if (generation != m_thumbGeneration) return;
+            const QImage thumb = watcher->future().result();
+            m_thumbsDue.remove(key);
+            m_thumbs.insert(key, thumb);
+            if (thumb.isNull()) return;
+            for (int i = 0; i < m_saved.size(); ++i)
+                if (recordsKey(m_saved.at(i).effect) == key)
+                    ui->effectListWidget->item(builtInLooks + i)
+                        ->setIcon(QIcon(makeEffectIcon(thumb, m_saved.at(i).name)));
+        });
         // The same chain as the page's, on the photo made small; sizes the
         // records count in pixels shrink with it, as for a preview.
         watcher->setFuture(

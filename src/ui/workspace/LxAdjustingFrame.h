@@ -4,7 +4,9 @@
 #include "LxEffect.h"
 #include "LxLookLibrary.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -248,6 +250,9 @@ private:
     LxLookPrompts m_prompts;
     QImage m_thumbSource;          // the current photo at thumbnail size
     double m_thumbScale = 1.0;     // its pixels per pixel of the photo
-    quint64 m_thumbGeneration = 0; // thumbnails of an older list are dropped
+    quint64 m_thumbGeneration = 0; // counts photos: thumbnails of an older one are dropped
+    // Thumbnails of this photo by the records they show, and those being made.
+    QHash<QByteArray, QImage> m_thumbs;
+    QSet<QByteArray> m_thumbsDue;
     std::unique_ptr<QThreadPool> m_thumbPool;
 };

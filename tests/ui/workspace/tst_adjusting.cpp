@@ -534,8 +534,10 @@ void TstAdjusting::burstEndsWithTheLastValue() {
 }
 
 // Keys typed while the look list has focus move its current row at most;
-// only a click or Enter applies a look.
+// only a click or Enter applies a look. A saved look is the last row, where
+// End lands.
 void TstAdjusting::keysOnTheLookListApplyNothing() {
+    saveInLibrary(QStringLiteral("Mine"), ownRecords());
     LxAdjustingFrame page;
     page.show();
     page.setImage(scene(), scene());
