@@ -693,4 +693,63 @@ Right-click to show the red, green and blue channels.</source>
         <translation>تعذّرت إزالة المظهر &quot;%1&quot;: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>يجب أن يكون عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>يجب أن يكون من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>يجب أن يكون true أو false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>يجب أن يكون رقمًا من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: ليس ملف مظهر (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>لا يوجد كائن JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>يجب أن يكون &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>يجب أن يكون كائنًا</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: إصدار التنسيق %2 غير معروف (يقرأ هذا البرنامج الإصدار %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>تعذّر حفظ المظهر في &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>لا يمكن فتح المظهر &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
 </TS>

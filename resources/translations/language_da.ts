@@ -693,4 +693,63 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
         <translation>Looket »%1« kunne ikke fjernes: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Looket »%1« kan ikke bruges: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>skal være et helt tal</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>skal være fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>skal være true eller false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>skal være et tal fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Looket »%1« kan ikke bruges: det er ikke en look-fil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>intet JSON-objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>skal være &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>skal være et objekt</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Looket »%1« kan ikke bruges: formatversion %2 er ukendt (dette program læser version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Looket kunne ikke gemmes i »%1«: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Looket »%1« kan ikke åbnes: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,63 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
         <translation>De look ‘%1’ kon niet worden verwijderd: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>moet tussen %1 en %2 liggen</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>moet een getal tussen %1 en %2 zijn</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: het is geen lookbestand (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>geen JSON-object</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>moet &quot;velmora-look&quot; zijn</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>moet een object zijn</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: formaatversie %2 is onbekend (dit programma leest versie %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>De look kon niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>De look ‘%1’ kan niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
 </TS>

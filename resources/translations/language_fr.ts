@@ -693,4 +693,63 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
         <translation>Le look « %1 » n’a pas pu être supprimé : %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>doit être compris entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>doit être un nombre compris entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : ce n’est pas un fichier de look (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>doit valoir &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>doit être un objet</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : sa version de format %2 est inconnue (ce programme lit la version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Le look n’a pas pu être enregistré dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Le look « %1 » ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,63 @@ Right-click to show the red, green and blue channels.</source>
         <translation>Η εμφάνιση «%1» δεν ήταν δυνατό να αφαιρεθεί: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>πρέπει να είναι ακέραιος αριθμός</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>πρέπει να είναι από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>πρέπει να είναι true ή false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>πρέπει να είναι αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: δεν είναι αρχείο εμφάνισης (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>κανένα αντικείμενο JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>πρέπει να είναι &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>πρέπει να είναι αντικείμενο</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: η έκδοση μορφής %2 είναι άγνωστη (αυτό το πρόγραμμα διαβάζει την έκδοση %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(καμία)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Η εμφάνιση δεν ήταν δυνατό να αποθηκευτεί στο «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να ανοίξει: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+</context>
 </TS>

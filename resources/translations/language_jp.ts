@@ -693,4 +693,63 @@ Right-click to show the red, green and blue channels.</source>
         <translation>ルック「%1」を削除できませんでした: %2。</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>ルック「%1」は使用できません: %2 %3。</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>は %1 から %2 の範囲でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>は true または false でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>は %1 から %2 の数値でなければなりません</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>ルック「%1」は使用できません: ルックファイルではありません (%2)。</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>JSON オブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>は &quot;velmora-look&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>ルック「%1」は使用できません: 形式バージョン %2 は不明です (このプログラムはバージョン %3 を読み込みます)。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>ルックを「%1」に保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>ルック「%1」を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
 </TS>

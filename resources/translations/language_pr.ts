@@ -693,4 +693,63 @@ Clique com o botão direito para mostrar os canais vermelho, verde e azul.</tran
         <translation>Não foi possível remover o estilo «%1»: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Não é possível usar o estilo «%1»: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>tem de ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>tem de estar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>tem de ser true ou false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>tem de ser um número entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Não é possível usar o estilo «%1»: não é um ficheiro de estilo (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>nenhum objeto JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>tem de ser &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>tem de ser um objeto</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Não é possível usar o estilo «%1»: a versão de formato %2 é desconhecida (este programa lê a versão %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível guardar o estilo em «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Não é possível abrir o estilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+</context>
 </TS>

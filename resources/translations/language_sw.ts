@@ -693,4 +693,63 @@ Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
         <translation>Looken ”%1” kunde inte tas bort: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Looken ”%1” kan inte användas: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>måste vara ett heltal</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>måste vara från %1 till %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>måste vara true eller false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>måste vara ett tal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Looken ”%1” kan inte användas: det är ingen look-fil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>inget JSON-objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>måste vara &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>måste vara ett objekt</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Looken ”%1” kan inte användas: formatversion %2 är okänd (det här programmet läser version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Looken kunde inte sparas i ”%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Looken ”%1” kan inte öppnas: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det är ingen vanlig fil</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,63 @@ Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</transla
         <translation>“%1” görünümü kaldırılamadı: %2.</translation>
     </message>
 </context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>“%1” görünümü kullanılamıyor: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>bir tam sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>%1 ile %2 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>true veya false olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>%1 ile %2 arasında bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>“%1” görünümü kullanılamıyor: bir görünüm dosyası değil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>JSON nesnesi yok</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>&quot;velmora-look&quot; olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>bir nesne olmalıdır</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>“%1” görünümü kullanılamıyor: %2 biçim sürümü bilinmiyor (bu program %3 sürümünü okur).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Görünüm “%1” konumuna kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>“%1” görünümü açılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+</context>
 </TS>

@@ -321,6 +321,17 @@ void TstAdjusting::everyTextIsInEveryCatalogue() {
         for (const char* s : {"A look needs a name.", "A look named \"%1\" already exists.",
                               "The look \"%1\" could not be removed: %2."})
             QVERIFY2(!t.translate("LxLookLibrary", s).isEmpty(), qPrintable(code + ": " + s));
+        // The look reader's reasons, which Import Look shows.
+        for (const char* s :
+             {"The look \"%1\" cannot be used: %2 %3.", "must be a whole number",
+              "must be from %1 to %2", "must be true or false", "must be a number from %1 to %2",
+              "The look \"%1\" cannot be used: it is not a look file (%2).", "no JSON object",
+              "must be \"velmora-look\"", "must be an object",
+              "The look \"%1\" cannot be used: its format version %2 is not known (this program "
+              "reads version %3).",
+              "(none)", "The look could not be saved to \"%1\": %2.",
+              "The look \"%1\" cannot be opened: %2.", "it is not a regular file"})
+            QVERIFY2(!t.translate("LxLookFile", s).isEmpty(), qPrintable(code + ": " + s));
         for (int step = LX_STEP_TONE; step <= LX_STEP_COLOUR; ++step)
             QVERIFY2(!t.translate("LxAdjustingTask", LxAdjustingTask::stepName(step)).isEmpty(),
                      qPrintable(code + ": " + LxAdjustingTask::stepName(step)));
