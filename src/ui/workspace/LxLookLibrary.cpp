@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
+namespace {
 Q_LOGGING_CATEGORY(lcLooks, "velmora.workspace.looks")
 
-namespace {
 QString tr(const char* text) {
     return QCoreApplication::translate("LxLookLibrary", text);
 }
