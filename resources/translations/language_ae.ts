@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>إعادة %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>حفظ المظهر…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>استيراد مظهر…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>استعادة</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>حفظ المظهر…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>حفظ الإعدادات الحالية كمظهر خاص بك</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>استيراد مظهر…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>إضافة ملف مظهر إلى مظاهرك</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>تصدير المظهر</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>ملفات المظهر (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>استيراد مظهر</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>يوجد مظهر باسم &quot;%1&quot; بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>حفظ المظهر</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>يحتاج المظهر إلى اسم.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>إعادة تسمية المظهر</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>هل تريد حذف المظهر &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>إعادة التسمية…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>تصدير…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>اللون</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>يحتاج المظهر إلى اسم.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>يوجد مظهر باسم &quot;%1&quot; بالفعل.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>تعذّرت إزالة المظهر &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>يجب أن يكون عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>يجب أن يكون من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>يجب أن يكون true أو false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>يجب أن يكون رقمًا من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: ليس ملف مظهر (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>لا يوجد كائن JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>يجب أن يكون &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>يجب أن يكون كائنًا</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>لا يمكن استخدام المظهر &quot;%1&quot;: إصدار التنسيق %2 غير معروف (يقرأ هذا البرنامج الإصدار %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>تعذّر حفظ المظهر في &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>لا يمكن فتح المظهر &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>保存风格…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>导入风格…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>還原</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>保存风格…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>将当前设置保存为自己的风格</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>导入风格…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>将风格文件添加到您的风格中</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>导出风格</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>风格文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>导入风格</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>名为“%1”的风格已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>保存风格</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>风格需要一个名称。</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>重命名风格</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>删除风格“%1”？</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>风格需要一个名称。</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>名为“%1”的风格已存在。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>无法删除风格“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>无法使用风格“%1”：%2 %3。</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>必须是整数</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>必须在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>必须是 true 或 false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>必须是 %1 到 %2 之间的数字</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>无法使用风格“%1”：它不是风格文件（%2）。</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>没有 JSON 对象</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>必须是 &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>必须是对象</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>无法使用风格“%1”：格式版本 %2 未知（本程序读取版本 %3）。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>无法将风格保存到“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>无法打开风格“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Gentag %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Gem look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importér look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <source>Restore</source>
         <translation>Gendan</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Gem look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Gem de aktuelle indstillinger som dit eget look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importér look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Tilføj en look-fil til dine looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Eksportér look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importér look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Der findes allerede et look med navnet »%1«. Vil du erstatte det?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Gem look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look skal have et navn.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Omdøb look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Slet looket »%1«?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Omdøb…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportér…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
     <message>
         <source>Colour</source>
         <translation>Farve</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look skal have et navn.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Der findes allerede et look med navnet »%1«.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Looket »%1« kunne ikke fjernes: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Looket »%1« kan ikke bruges: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>skal være et helt tal</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>skal være fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>skal være true eller false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>skal være et tal fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Looket »%1« kan ikke bruges: det er ikke en look-fil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>intet JSON-objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>skal være &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>skal være et objekt</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Looket »%1« kan ikke bruges: formatversion %2 er ukendt (dette program læser version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Looket kunne ikke gemmes i »%1«: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Looket »%1« kan ikke åbnes: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look speichern…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importieren…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <source>Restore</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look speichern…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Die aktuellen Einstellungen als eigenen Look speichern</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importieren…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Eine Look-Datei zu Ihren Looks hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Look exportieren</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Look importieren</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ein Look namens „%1“ ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Look speichern</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Ein Look braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Look umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Den Look „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Rechtsklick zeigt die Kanäle Rot, Grün und Blau.</translation>
     <message>
         <source>Colour</source>
         <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Ein Look braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Ein Look namens „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Der Look „%1“ konnte nicht entfernt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Der Look „%1“ kann nicht verwendet werden: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>muss eine Zahl zwischen %1 und %2 sein</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Der Look „%1“ kann nicht verwendet werden: Es ist keine Look-Datei (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>muss &quot;velmora-look&quot; sein</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Der Look „%1“ kann nicht verwendet werden: Die Formatversion %2 ist unbekannt (dieses Programm liest Version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Der Look konnte nicht unter „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Der Look „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

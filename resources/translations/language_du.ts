@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 opnieuw</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look opslaan…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importeren…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <source>Restore</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Look opslaan…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>De huidige instellingen opslaan als eigen look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Look importeren…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Een lookbestand aan uw looks toevoegen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Look exporteren</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Lookbestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Look importeren</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Er bestaat al een look met de naam ‘%1’. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Look opslaan</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Een look heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Look hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>De look ‘%1’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Naam wijzigen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
     <message>
         <source>Colour</source>
         <translation>Kleur</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Een look heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Er bestaat al een look met de naam ‘%1’.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>De look ‘%1’ kon niet worden verwijderd: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>moet tussen %1 en %2 liggen</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>moet een getal tussen %1 en %2 zijn</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: het is geen lookbestand (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>geen JSON-object</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>moet &quot;velmora-look&quot; zijn</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>moet een object zijn</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>De look ‘%1’ kan niet worden gebruikt: formaatversie %2 is onbekend (dit programma leest versie %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>De look kon niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>De look ‘%1’ kan niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

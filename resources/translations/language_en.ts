@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Redo %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Save Look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Import Look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</translation>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Save Look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Save the current settings as a look of your own</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Import Look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Add a look file to your looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Export Look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look files (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Import Look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>A look named &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Save Look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>A look needs a name.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Rename Look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Delete the look &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</translation>
     <message>
         <source>Colour</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>A look needs a name.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>A look named &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>The look &quot;%1&quot; could not be removed: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>The look &quot;%1&quot; cannot be used: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>must be a whole number</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>must be true or false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>must be a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>no JSON object</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>must be &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>The look could not be saved to &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>The look &quot;%1&quot; cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 </TS>

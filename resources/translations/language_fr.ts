@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Rétablir %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Enregistrer le look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer un look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Enregistrer le look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Enregistrer les réglages actuels comme look personnel</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer un look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Ajouter un fichier de look à vos looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Exporter le look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Fichiers de look (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importer un look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Un look nommé « %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Enregistrer le look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Renommer le look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Supprimer le look « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
     <message>
         <source>Colour</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Un look nommé « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Le look « %1 » n’a pas pu être supprimé : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>doit être compris entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>doit être un nombre compris entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : ce n’est pas un fichier de look (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>doit valoir &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>doit être un objet</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Le look « %1 » ne peut pas être utilisé : sa version de format %2 est inconnue (ce programme lit la version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Le look n’a pas pu être enregistré dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Le look « %1 » ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Επανάληψη %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Αποθήκευση εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Εισαγωγή εμφάνισης…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>Επαναφορά</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Αποθήκευση εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Αποθήκευση των τρεχουσών ρυθμίσεων ως δική σας εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Εισαγωγή εμφάνισης…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Προσθήκη αρχείου εμφάνισης στις εμφανίσεις σας</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Εξαγωγή εμφάνισης</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Αρχεία εμφάνισης (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Εισαγωγή εμφάνισης</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Υπάρχει ήδη εμφάνιση με το όνομα «%1». Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Αποθήκευση εμφάνισης</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Μια εμφάνιση χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Μετονομασία εμφάνισης</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Διαγραφή της εμφάνισης «%1»;</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Μετονομασία…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Εξαγωγή…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>Χρώμα</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Μια εμφάνιση χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Υπάρχει ήδη εμφάνιση με το όνομα «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Η εμφάνιση «%1» δεν ήταν δυνατό να αφαιρεθεί: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>πρέπει να είναι ακέραιος αριθμός</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>πρέπει να είναι από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>πρέπει να είναι true ή false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>πρέπει να είναι αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: δεν είναι αρχείο εμφάνισης (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>κανένα αντικείμενο JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>πρέπει να είναι &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>πρέπει να είναι αντικείμενο</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να χρησιμοποιηθεί: η έκδοση μορφής %2 είναι άγνωστη (αυτό το πρόγραμμα διαβάζει την έκδοση %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(καμία)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Η εμφάνιση δεν ήταν δυνατό να αποθηκευτεί στο «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Η εμφάνιση «%1» δεν μπορεί να ανοίξει: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Ripeti %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Salva look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importa look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Salva look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Salva le impostazioni attuali come look personale</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importa look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Aggiungi un file di look ai tuoi look</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Esporta look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>File di look (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importa look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Esiste già un look chiamato «%1». Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Salva look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Rinomina look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Eliminare il look «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Clic destro per mostrare i canali rosso, verde e blu.</translation>
     <message>
         <source>Colour</source>
         <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un look deve avere un nome.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Esiste già un look chiamato «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Impossibile rimuovere il look «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Impossibile usare il look «%1»: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>deve essere compreso tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>deve essere true o false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>deve essere un numero compreso tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Impossibile usare il look «%1»: non è un file di look (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>nessun oggetto JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>deve essere &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Impossibile usare il look «%1»: la versione del formato %2 è sconosciuta (questo programma legge la versione %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare il look in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Impossibile aprire il look «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 をやり直す</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>ルックを保存…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>ルックを読み込む…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>ルックを保存…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>現在の設定を自分のルックとして保存します</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>ルックを読み込む…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>ルックファイルをルックに追加します</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>ルックを書き出す</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>ルックファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>ルックを読み込む</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>「%1」という名前のルックはすでにあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>ルックを保存</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>ルックには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>ルック名の変更</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>ルック「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出す…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>カラー</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>ルックには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>「%1」という名前のルックはすでにあります。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>ルック「%1」を削除できませんでした: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>ルック「%1」は使用できません: %2 %3。</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>は %1 から %2 の範囲でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>は true または false でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>は %1 から %2 の数値でなければなりません</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>ルック「%1」は使用できません: ルックファイルではありません (%2)。</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>JSON オブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>は &quot;velmora-look&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>ルック「%1」は使用できません: 形式バージョン %2 は不明です (このプログラムはバージョン %3 を読み込みます)。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>ルックを「%1」に保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>ルック「%1」を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Gjør om %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Lagre look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <source>Restore</source>
         <translation>Gjenopprett</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Lagre look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Lagre gjeldende innstillinger som ditt eget look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importer look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Legg til en look-fil i dine looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Eksporter look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importer look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Et look med navnet «%1» finnes allerede. Vil du erstatte det?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Lagre look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look må ha et navn.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Gi nytt navn til look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Slette looket «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Gi nytt navn…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksporter…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
     <message>
         <source>Colour</source>
         <translation>Farge</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Et look må ha et navn.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Et look med navnet «%1» finnes allerede.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Looket «%1» kunne ikke fjernes: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Looket «%1» kan ikke brukes: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>må være et heltall</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>må være fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>må være true eller false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>må være et tall fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Looket «%1» kan ikke brukes: det er ikke en look-fil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>ikke noe JSON-objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>må være &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>må være et objekt</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Looket «%1» kan ikke brukes: formatversjon %2 er ukjent (dette programmet leser versjon %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Looket kunne ikke lagres i «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Looket «%1» kan ikke åpnes: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en vanlig fil</translation>
     </message>
 </context>
 </TS>

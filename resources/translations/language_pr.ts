@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Refazer %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Guardar estilo…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importar estilo…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <source>Restore</source>
         <translation>Repor</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Guardar estilo…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Guardar as definições atuais como um estilo próprio</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importar estilo…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Adicionar um ficheiro de estilo aos seus estilos</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Exportar estilo</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Ficheiros de estilo (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importar estilo</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Já existe um estilo chamado «%1». Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Guardar estilo</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Um estilo precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Mudar o nome do estilo</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Eliminar o estilo «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Mudar o nome…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Clique com o botão direito para mostrar os canais vermelho, verde e azul.</tran
     <message>
         <source>Colour</source>
         <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Um estilo precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Já existe um estilo chamado «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Não foi possível remover o estilo «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Não é possível usar o estilo «%1»: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>tem de ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>tem de estar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>tem de ser true ou false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>tem de ser um número entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Não é possível usar o estilo «%1»: não é um ficheiro de estilo (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>nenhum objeto JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>tem de ser &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>tem de ser um objeto</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Não é possível usar o estilo «%1»: a versão de formato %2 é desconhecida (este programa lê a versão %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível guardar o estilo em «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Não é possível abrir o estilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
     </message>
 </context>
 </TS>

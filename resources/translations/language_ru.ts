@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Повторить: %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Сохранить стиль…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Импортировать стиль…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Please select 3 or more photos with different exposures.</source>
         <source>Restore</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Сохранить стиль…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Сохранить текущие настройки как собственный стиль</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Импортировать стиль…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Добавить файл стиля к вашим стилям</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Экспорт стиля</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Файлы стилей (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Импорт стиля</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Стиль с названием «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Сохранить стиль</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>У стиля должно быть название.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Переименовать стиль</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Удалить стиль «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспортировать…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>Colour</source>
         <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>У стиля должно быть название.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Стиль с названием «%1» уже существует.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Не удалось удалить стиль «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Стиль «%1» нельзя использовать: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>должно быть целым числом</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>должно быть от %1 до %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>должно быть true или false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>должно быть числом от %1 до %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Стиль «%1» нельзя использовать: это не файл стиля (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>нет объекта JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>должно быть &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>должно быть объектом</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Стиль «%1» нельзя использовать: версия формата %2 неизвестна (программа читает версию %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить стиль в «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Не удалось открыть стиль «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Rehacer %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Guardar estilo…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importar estilo…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Guardar estilo…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Guardar los ajustes actuales como un estilo propio</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importar estilo…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Añadir un archivo de estilo a sus estilos</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Exportar estilo</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Archivos de estilo (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importar estilo</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ya existe un estilo llamado «%1». ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Guardar estilo</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un estilo necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Cambiar nombre del estilo</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>¿Eliminar el estilo «%1»?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Haga clic derecho para mostrar los canales rojo, verde y azul.</translation>
     <message>
         <source>Colour</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Un estilo necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Ya existe un estilo llamado «%1».</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>No se pudo eliminar el estilo «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>No se puede usar el estilo «%1»: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>debe ser true o false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>debe ser un número entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>No se puede usar el estilo «%1»: no es un archivo de estilo (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>no hay ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>debe ser &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>No se puede usar el estilo «%1»: su versión de formato %2 es desconocida (este programa lee la versión %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el estilo en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>No se puede abrir el estilo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

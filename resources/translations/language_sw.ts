@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>Gör om %1</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Spara look…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importera look…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <source>Restore</source>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Spara look…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Spara nuvarande inställningar som en egen look</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Importera look…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Lägg till en look-fil bland dina looks</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Exportera look</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Look-filer (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Importera look</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Det finns redan en look med namnet ”%1”. Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Spara look</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>En look måste ha ett namn.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Byt namn på look</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>Ta bort looken ”%1”?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Byt namn…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportera…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
     <message>
         <source>Colour</source>
         <translation>Färg</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>En look måste ha ett namn.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>Det finns redan en look med namnet ”%1”.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>Looken ”%1” kunde inte tas bort: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>Looken ”%1” kan inte användas: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>måste vara ett heltal</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>måste vara från %1 till %2</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>måste vara true eller false</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>måste vara ett tal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>Looken ”%1” kan inte användas: det är ingen look-fil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>inget JSON-objekt</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>måste vara &quot;velmora-look&quot;</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>måste vara ett objekt</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>Looken ”%1” kan inte användas: formatversion %2 är okänd (det här programmet läser version %3).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Looken kunde inte sparas i ”%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Looken ”%1” kan inte öppnas: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det är ingen vanlig fil</translation>
     </message>
 </context>
 </TS>

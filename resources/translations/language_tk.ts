@@ -147,6 +147,14 @@
         <source>Redo %1</source>
         <translation>%1 yinele</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Görünümü Kaydet…</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Görünüm İçe Aktar…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -387,6 +395,70 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <source>Restore</source>
         <translation>Geri yükle</translation>
     </message>
+    <message>
+        <source>Save Look…</source>
+        <translation>Görünümü Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save the current settings as a look of your own</source>
+        <translation>Geçerli ayarları kendi görünümünüz olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>Import Look…</source>
+        <translation>Görünüm İçe Aktar…</translation>
+    </message>
+    <message>
+        <source>Add a look file to your looks</source>
+        <translation>Görünümlerinize bir görünüm dosyası ekleyin</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Export Look</source>
+        <translation>Görünümü Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Look files (*.json)</source>
+        <translation>Görünüm dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Look</source>
+        <translation>Görünüm İçe Aktar</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>“%1” adlı bir görünüm zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Save Look</source>
+        <translation>Görünümü Kaydet</translation>
+    </message>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Bir görünümün adı olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Rename Look</source>
+        <translation>Görünümü Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Delete the look &quot;%1&quot;?</source>
+        <translation>“%1” görünümü silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Yeniden Adlandır…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Dışa Aktar…</translation>
+    </message>
 </context>
 <context>
     <name>QToolBoxWidget</name>
@@ -604,6 +676,80 @@ Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</transla
     <message>
         <source>Colour</source>
         <translation>Renk</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookLibrary</name>
+    <message>
+        <source>A look needs a name.</source>
+        <translation>Bir görünümün adı olmalıdır.</translation>
+    </message>
+    <message>
+        <source>A look named &quot;%1&quot; already exists.</source>
+        <translation>“%1” adlı bir görünüm zaten var.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; could not be removed: %2.</source>
+        <translation>“%1” görünümü kaldırılamadı: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LxLookFile</name>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: %2 %3.</source>
+        <translation>“%1” görünümü kullanılamıyor: %2 %3.</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>bir tam sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be from %1 to %2</source>
+        <translation>%1 ile %2 arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>true veya false olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be a number from %1 to %2</source>
+        <translation>%1 ile %2 arasında bir sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: it is not a look file (%2).</source>
+        <translation>“%1” görünümü kullanılamıyor: bir görünüm dosyası değil (%2).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>JSON nesnesi yok</translation>
+    </message>
+    <message>
+        <source>must be &quot;velmora-look&quot;</source>
+        <translation>&quot;velmora-look&quot; olmalıdır</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>bir nesne olmalıdır</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be used: its format version %2 is not known (this program reads version %3).</source>
+        <translation>“%1” görünümü kullanılamıyor: %2 biçim sürümü bilinmiyor (bu program %3 sürümünü okur).</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>The look could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Görünüm “%1” konumuna kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>The look &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>“%1” görünümü açılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>normal bir dosya değil</translation>
     </message>
 </context>
 </TS>

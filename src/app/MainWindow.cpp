@@ -148,6 +148,13 @@ void MainWindow::initMenu() {
     });
     m_redoAction->setShortcuts(QKeySequence::Redo);
     edit->addSeparator();
+    m_saveLookAction = edit->addAction(tr("Save Look…"), this, [this] {
+        if (m_currentFrame == AdjustingFrame) adjustingFrame()->saveLook();
+    });
+    m_importLookAction = edit->addAction(tr("Import Look…"), this, [this] {
+        if (m_currentFrame == AdjustingFrame) adjustingFrame()->importLook();
+    });
+    edit->addSeparator();
     edit->addAction(QCoreApplication::translate("QCocoaMenuItem", "Copy"), this,
                     [] { MacOSUI::copy(); })
         ->setShortcut(QKeySequence::Copy);
@@ -466,6 +473,10 @@ void MainWindow::updateMenuActions() {
             a->setEnabled(false);
     }
     m_recentMenu->setEnabled(m_currentFrame == BrowserFrame);
+    const bool looks =
+        m_currentFrame == AdjustingFrame && m_adjustingFrame && m_adjustingFrame->canEditLooks();
+    m_saveLookAction->setEnabled(looks);
+    m_importLookAction->setEnabled(looks);
     updateUndoActions();
 }
 

@@ -95,6 +95,9 @@ private:
     QMenu* m_recentMenu = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    // Edit › Save Look and Import Look, for the editing page with an image.
+    QAction* m_saveLookAction = nullptr;
+    QAction* m_importLookAction = nullptr;
     // The last analysis: its files, reference photo, failure text and, for
     // a merge, the radiance map Export Radiance Map writes.
     LxAnalysisResult m_analysis;

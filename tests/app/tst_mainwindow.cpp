@@ -7,6 +7,7 @@
 #include "LxFileController.h"
 #include "LxHDREngineController.h"
 #include "LxLanguage.h"
+#include "LxLookLibrary.h"
 #include "LxSettings.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
@@ -177,15 +178,34 @@ void TstMainWindow::menuEnablingPerPage() {
     w.show();
     const QList<QAction*> view = viewActions(w);
     auto importAction = fileAction(w, 0), saveAction = fileAction(w, 3);
+    const QList<QAction*> edit = w.menuBar()->actions().at(1)->menu()->actions();
+    QAction* saveLook = edit.at(3);
+    QAction* importLook = edit.at(4);
+    QCOMPARE(saveLook->text(), QString::fromUtf8("Save Look…"));
+    QCOMPARE(importLook->text(), QString::fromUtf8("Import Look…"));
     QVERIFY(importAction->isEnabled());
     QVERIFY(!saveAction->isEnabled());
-    for (QAction* a : view)
+    for (QAction* a : view + QList<QAction*>{saveLook, importLook})
         QVERIFY(!a->isEnabled());
 
     w.onHDRFinished(sample(), sample(), 0);
     QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
     QVERIFY(!importAction->isEnabled());
     QVERIFY(saveAction->isEnabled());
+    QVERIFY(saveLook->isEnabled());
+    QVERIFY(importLook->isEnabled());
+    // Edit › Save Look stores the page's records under the name given.
+    QDir looks(LxLookLibrary::defaultFolder());
+    looks.removeRecursively();
+    LxLookPrompts prompts;
+    prompts.name = [](QWidget*, const QString&, const QString&, QString* name) {
+        *name = QStringLiteral("From the menu");
+        return true;
+    };
+    w.adjustingFrame()->setLookPrompts(prompts);
+    saveLook->trigger();
+    QCOMPARE(looks.entryList(QDir::Files), QStringList{"From the menu.json"});
+    looks.removeRecursively();
     QVERIFY(w.adjustingFrame()->unsavedResult);
     // Fitted on arrival: fit is already done, the others are offered.
     QVERIFY(!view.at(1)->isEnabled());
@@ -199,7 +219,7 @@ void TstMainWindow::menuEnablingPerPage() {
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
     QVERIFY(w.browserFrame()->isVisible());
     QVERIFY(importAction->isEnabled());
-    for (QAction* a : view)
+    for (QAction* a : view + QList<QAction*>{saveLook, importLook})
         QVERIFY(!a->isEnabled());
 }
 

@@ -4,6 +4,7 @@
 #include "BAImageViewerWidget.h"
 #include "LxAdjustingTask.h"
 #include "LxEffect.h"
+#include "LxEngineController.h"
 #include "LxFileController.h"
 #include "LxImageExport.h"
 #include "LxLookFile.h"
@@ -17,12 +18,17 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,6 +41,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 const char* const HIGHLIGHT_NAME = "HIGHLIGHT_NAME";
 const char* const SHADOW_NAME = "SHADOW_NAME";
@@ -162,6 +169,59 @@ const QList<EffectEntry>& effectList() {
     return list;
 }
 
+// What a look's thumbnail depends on besides the photo: its records.
+QByteArray recordsKey(const LxEffect& records) {
+    return LxLookFile::toJson({QString(), records});
+}
+
+// Marks the effect list's rows of saved looks, in place of a preset number.
+constexpr int kSavedLookRole = Qt::UserRole + 2;
+// The size every look's thumbnail is drawn at, as the built-in ones are.
+const QSize kThumbSize(320, 240);
+
+// The photo made to cover the thumbnail's size and cut to it, centred.
+QImage thumbnailSource(const QImage& photo, double* scale) {
+    const QSize covering = photo.size().scaled(kThumbSize, Qt::KeepAspectRatioByExpanding);
+    *scale = photo.isNull() ? 1.0 : double(covering.width()) / photo.width();
+    if (photo.isNull()) return QImage();
+    const QImage scaled = photo.scaled(covering, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.copy(QRect(QPoint((covering.width() - kThumbSize.width()) / 2,
+                                    (covering.height() - kThumbSize.height()) / 2),
+                             kThumbSize));
+}
+
+LxLookPrompts dialogPrompts() {
+    LxLookPrompts p;
+    p.name = [](QWidget* parent, const QString& title, const QString& current, QString* name) {
+        bool ok = false;
+        *name = QInputDialog::getText(parent, title, LxAdjustingFrame::tr("Name:"),
+                                      QLineEdit::Normal, current, &ok);
+        return ok;
+    };
+    p.confirm = [](QWidget* parent, const QString& question) {
+        return QMessageBox::question(parent, QGuiApplication::applicationDisplayName(), question,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+    p.exportPath = [](QWidget* parent, const QString& suggested) {
+        QString path =
+            QFileDialog::getSaveFileName(parent, LxAdjustingFrame::tr("Export Look"), suggested,
+                                         LxAdjustingFrame::tr("Look files (*.json)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+        return path;
+    };
+    p.importPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, LxAdjustingFrame::tr("Import Look"),
+                                            QDir::homePath(),
+                                            LxAdjustingFrame::tr("Look files (*.json)"));
+    };
+    p.warn = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), text,
+                             QMessageBox::Ok);
+    };
+    return p;
+}
+
 } // namespace
 
 // One step of the page's history: the records before and after it. A
@@ -201,7 +261,10 @@ private:
 
 LxAdjustingFrame::LxAdjustingFrame(QWidget* parent)
     : LxBAImageFrame(parent), ui(std::make_unique<Ui::LxAdjustingFrame>()),
-      m_undo(new QUndoStack(this)) {
+      m_undo(new QUndoStack(this)), m_prompts(dialogPrompts()),
+      m_thumbPool(std::make_unique<QThreadPool>()) {
+    // One thumbnail at a time: the page's own runs keep the other cores.
+    m_thumbPool->setMaxThreadCount(1);
     ui->setupUi(this); // connects the on_<name>_<signal> slots too
     m_overlayDelay.setSingleShot(true);
     m_overlayDelay.setInterval(kProgressDelayMs);
@@ -215,6 +278,8 @@ LxAdjustingFrame::LxAdjustingFrame(QWidget* parent)
 
 LxAdjustingFrame::~LxAdjustingFrame() {
     releaseController();
+    m_thumbPool->clear();
+    m_thumbPool->waitForDone();
 }
 
 void LxAdjustingFrame::releaseController() {
@@ -233,6 +298,9 @@ void LxAdjustingFrame::releaseController() {
 void LxAdjustingFrame::waitForRuns() {
     if (m_task) m_task->waitForIdle();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_thumbPool->waitForDone();
+    // The thumbnails' watchers hear of their results through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
 }
 
 bool LxAdjustingFrame::isIdle() const {
@@ -266,6 +334,12 @@ void LxAdjustingFrame::initFrame() {
     ui->originalButn->setToolTip(tr("View Original"));
     ui->effectButn->setText(tr("Effect"));
     ui->manualButn->setText(tr("Advanced"));
+    ui->saveLookButn->setText(tr("Save Look…"));
+    ui->saveLookButn->setToolTip(tr("Save the current settings as a look of your own"));
+    ui->saveLookButn->setEnabled(false);
+    ui->importLookButn->setText(tr("Import Look…"));
+    ui->importLookButn->setToolTip(tr("Add a look file to your looks"));
+    ui->importLookButn->setEnabled(false);
 
     bindViewLayout(ui->graphicsLayout);
     // The progress of background work, over the viewer's lower middle; it
@@ -407,10 +481,16 @@ void LxAdjustingFrame::initEffectList() {
         const QImage thumb(QStringLiteral(":/Effects/thumb/%1.jpg").arg(int(e.effect)));
         item->setIcon(QIcon(makeEffectIcon(thumb, e.text)));
     }
+    reloadSavedLooks();
     list->setCurrentRow(0);
     connect(list, &QListWidget::itemClicked, this, &LxAdjustingFrame::applyEffect);
     connect(list, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { onEffectChanged(index.row()); });
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& pos) {
+        if (const std::unique_ptr<QMenu> menu = lookMenu(list->indexAt(pos).row()))
+            menu->exec(list->viewport()->mapToGlobal(pos));
+    });
 }
 
 QSliderWidget* LxAdjustingFrame::slider(const QString& propertyName) const {
@@ -499,6 +579,15 @@ void LxAdjustingFrame::setImage(const QImage& before, const QImage& after) {
                 &LxAdjustingFrame::onProgressChanged, Qt::QueuedConnection);
     }
     ui->saveButn->setEnabled(!after.isNull());
+    ui->saveLookButn->setEnabled(!after.isNull());
+    ui->importLookButn->setEnabled(!after.isNull());
+    // The looks' thumbnails are made anew from this photo; the list is read
+    // again too, for looks another window may have saved meanwhile.
+    ++m_thumbGeneration;
+    m_thumbs.clear();
+    m_thumbsDue.clear();
+    m_thumbSource = thumbnailSource(after, &m_thumbScale);
+    reloadSavedLooks();
     m_records = LxEffect();
     m_committed = m_records;
     m_undo->clear();
@@ -611,10 +700,12 @@ void LxAdjustingFrame::onEffectChanged(int row) {
 
 void LxAdjustingFrame::applyEffect(QListWidgetItem* item) {
     if (!item) return;
-    const LxEffect effect = LxEffect::effect(HDR_EFFECT(item->data(Qt::UserRole + 1).toInt()));
-    m_records = effect;
+    const LxSavedLook* saved = savedLookAt(ui->effectListWidget->row(item));
+    m_records =
+        saved ? saved->effect : LxEffect::effect(HDR_EFFECT(item->data(Qt::UserRole + 1).toInt()));
     changeKind = LX_CHANGE_TONE;
-    m_stepName = item->toolTip(); // the look's name; the label is drawn into the icon
+    // The rows show their names on the thumbnail; the tooltip carries it.
+    m_stepName = item->toolTip();
     m_dragId = -1;
     loadAllParams();
     updateRevertButton();
@@ -869,6 +960,8 @@ bool LxAdjustingFrame::startover() {
     releaseFrameImage();
     m_result = QImage();
     m_undo->clear();
+    ui->saveLookButn->setEnabled(false);
+    ui->importLookButn->setEnabled(false);
     if (viewer()) viewer()->setBA(false);
     emit finish(this);
     return true;
@@ -880,4 +973,178 @@ void LxAdjustingFrame::on_newButn_clicked() {
 
 void LxAdjustingFrame::on_saveButn_clicked() {
     save();
+}
+
+void LxAdjustingFrame::on_saveLookButn_clicked() {
+    saveLook();
+}
+
+void LxAdjustingFrame::on_importLookButn_clicked() {
+    importLook();
+}
+
+bool LxAdjustingFrame::canEditLooks() const {
+    return m_task != nullptr;
+}
+
+const LxSavedLook* LxAdjustingFrame::savedLookAt(int row) const {
+    const int i = row - builtInLooks;
+    return i >= 0 && i < m_saved.size() ? &m_saved.at(i) : nullptr;
+}
+
+void LxAdjustingFrame::reloadSavedLooks(const QString& current) {
+    QListWidget* list = ui->effectListWidget;
+    const bool blocked = list->blockSignals(true);
+    while (list->count() > builtInLooks)
+        delete list->takeItem(list->count() - 1);
+    m_saved = m_library.looks();
+    for (const LxSavedLook& look : m_saved) {
+        auto* item = new QListWidgetItem(list);
+        item->setSizeHint(QSize(226, 128));
+        item->setData(Qt::UserRole + 1, -1);
+        item->setData(kSavedLookRole, look.path);
+        item->setToolTip(look.name);
+        item->setIcon(QIcon(makeEffectIcon(m_thumbs.value(recordsKey(look.effect)), look.name)));
+        if (!current.isEmpty() && look.path == current) list->setCurrentItem(item);
+    }
+    list->blockSignals(blocked);
+    makeLookThumbnails();
+}
+
+void LxAdjustingFrame::makeLookThumbnails() {
+    if (m_thumbSource.isNull()) return;
+    const quint64 generation = m_thumbGeneration;
+    for (const LxSavedLook& look : m_saved) {
+        const QByteArray key = recordsKey(look.effect);
+        if (m_thumbs.contains(key) || m_thumbsDue.contains(key)) continue;
+        m_thumbsDue.insert(key);
+        auto* watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, key] {
+            watcher->deleteLater();
+            // A thumbnail of the photo before is of no use.
+            if (generation != m_thumbGeneration) return;
+            const QImage thumb = watcher->future().result();
+            m_thumbsDue.remove(key);
+            m_thumbs.insert(key, thumb);
+            if (thumb.isNull()) return;
+            for (int i = 0; i < m_saved.size(); ++i)
+                if (recordsKey(m_saved.at(i).effect) == key)
+                    ui->effectListWidget->item(builtInLooks + i)
+                        ->setIcon(QIcon(makeEffectIcon(thumb, m_saved.at(i).name)));
+        });
+        // The same chain as the page's, on the photo made small; sizes the
+        // records count in pixels shrink with it, as for a preview.
+        watcher->setFuture(
+            QtConcurrent::run(m_thumbPool.get(),
+                              [source = m_thumbSource, scale = m_thumbScale, effect = look.effect] {
+                                  LxEffectController controller(source);
+                                  controller.setDetailScale(scale);
+                                  controller.setLomoEngineParam(effect.lomoParam);
+                                  controller.setDenoiseEngineParam(effect.denoiseParam);
+                                  controller.setCVEngineParam(effect.cvParam, LX_CHANGE_TONE);
+                                  return controller.runEngine();
+                              }));
+    }
+}
+
+bool LxAdjustingFrame::addLook(const LxLook& look) {
+    const bool exists = !m_library.pathOf(look.name).isEmpty();
+    if (exists && !m_prompts.confirm(this, tr("A look named \"%1\" already exists. Replace it?")
+                                               .arg(LxLookLibrary::cleanName(look.name))))
+        return false;
+    QString path, error;
+    if (!m_library.save(look, exists, &path, &error)) {
+        m_prompts.warn(this, error);
+        return false;
+    }
+    // The new row is current only when it holds the records on the page.
+    reloadSavedLooks(lxSameRecords(look.effect, m_records) ? path : QString());
+    return true;
+}
+
+bool LxAdjustingFrame::saveLook() {
+    if (!canEditLooks()) return false;
+    QString name;
+    if (!m_prompts.name(this, tr("Save Look"), QString(), &name)) return false;
+    if (LxLookLibrary::cleanName(name).isEmpty()) {
+        m_prompts.warn(this, tr("A look needs a name."));
+        return false;
+    }
+    return addLook({name, m_records});
+}
+
+bool LxAdjustingFrame::importLook() {
+    if (!canEditLooks()) return false;
+    const QString source = m_prompts.importPath(this);
+    if (source.isEmpty()) return false;
+    LxLook look;
+    QString error;
+    if (!LxLookLibrary::read(source, &look, &error)) {
+        m_prompts.warn(this, error);
+        return false;
+    }
+    return addLook(look);
+}
+
+bool LxAdjustingFrame::renameLook(int row) {
+    const LxSavedLook* look = savedLookAt(row);
+    if (!look) return false;
+    const LxSavedLook old = *look;
+    QString name;
+    if (!m_prompts.name(this, tr("Rename Look"), old.name, &name)) return false;
+    name = LxLookLibrary::cleanName(name);
+    if (name.isEmpty()) {
+        m_prompts.warn(this, tr("A look needs a name."));
+        return false;
+    }
+    if (name == old.name) return true;
+    QString path, error;
+    if (!m_library.rename(old.path, name, &path, &error)) {
+        m_prompts.warn(this, error);
+        return false;
+    }
+    const bool wasCurrent = ui->effectListWidget->currentRow() == row;
+    reloadSavedLooks(wasCurrent ? path : QString());
+    return true;
+}
+
+bool LxAdjustingFrame::deleteLook(int row) {
+    const LxSavedLook* look = savedLookAt(row);
+    if (!look) return false;
+    const QString path = look->path;
+    if (!m_prompts.confirm(this, tr("Delete the look \"%1\"?").arg(look->name))) return false;
+    QString error;
+    if (!m_library.remove(path, &error)) {
+        m_prompts.warn(this, error);
+        return false;
+    }
+    // The records on the page stay as they are; only the row goes.
+    reloadSavedLooks();
+    return true;
+}
+
+bool LxAdjustingFrame::exportLook(int row) {
+    const LxSavedLook* look = savedLookAt(row);
+    if (!look) return false;
+    const LxSavedLook chosen = *look;
+    QString folder = LxSettings::defaultSettings()->lastSaveDir();
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(LxLookLibrary::fileNameFor(chosen.name));
+    const QString destination = m_prompts.exportPath(this, suggested);
+    if (destination.isEmpty()) return false;
+    QString error;
+    if (!m_library.exportTo(chosen.path, destination, &error)) {
+        m_prompts.warn(this, error);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<QMenu> LxAdjustingFrame::lookMenu(int row) {
+    if (!savedLookAt(row)) return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->addAction(tr("Rename…"), this, [this, row] { renameLook(row); });
+    menu->addAction(tr("Delete"), this, [this, row] { deleteLook(row); });
+    menu->addAction(tr("Export…"), this, [this, row] { exportLook(row); });
+    return menu;
 }

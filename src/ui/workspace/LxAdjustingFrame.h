@@ -2,13 +2,19 @@
 #include "LxBAImageFrame.h"
 
 #include "LxEffect.h"
+#include "LxLookLibrary.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
+class QMenu;
+class QThreadPool;
 class QUndoStack;
 class QListWidgetItem;
 class QLabel;
@@ -41,6 +47,23 @@ extern const char* const COLOR_FILTER_OPACITY_NAME;
 extern const char* const VIGNETTING_NAME;
 extern const char* const LUMINANCE_NAME;
 extern const char* const CHROMINANCE_NAME;
+
+// What the look commands ask of the user. The page fills each with a dialog;
+// tests answer in their place.
+struct LxLookPrompts {
+    // A look's name, with `current` offered; false when cancelled.
+    std::function<bool(QWidget* parent, const QString& title, const QString& current,
+                       QString* name)>
+        name;
+    // A yes-or-no question; true for yes.
+    std::function<bool(QWidget* parent, const QString& question)> confirm;
+    // Where to export a look, `suggested` offered; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& suggested)> exportPath;
+    // The look file to import; empty when cancelled.
+    std::function<QString(QWidget* parent)> importPath;
+    // Why a look command failed.
+    std::function<void(QWidget* parent, const QString& text)> warn;
+};
 
 // The editing page: a view over the three parameter records. Every control,
 // section reset and look changes the records and asks the adjusting task for
@@ -100,6 +123,30 @@ public:
     // those records like any edit. Emptied for a new image and on leaving.
     QUndoStack* undoStack() const { return m_undo; }
 
+    // The user's own looks follow the built-in ones in the effect list,
+    // sorted by name, each with a thumbnail of the current photo in that
+    // look; a click applies one exactly as a built-in look.
+    static constexpr int builtInLooks = LxEffect::effectCount;
+    const QList<LxSavedLook>& savedLooks() const { return m_saved; }
+    const LxLookLibrary& lookLibrary() const { return m_library; }
+    // Looks can be saved and imported: an image is on the page.
+    bool canEditLooks() const;
+    // Save Look: asks for a name and stores the current records under it,
+    // asking before it replaces a look of that name. True when stored.
+    bool saveLook();
+    // Import Look: adds a look file the reader accepts; a refused file is
+    // named with the reader's reason and nothing is added.
+    bool importLook();
+    // The saved look at `row` of the effect list: a new name, removal
+    // (asked first), or a copy written elsewhere.
+    bool renameLook(int row);
+    bool deleteLook(int row);
+    bool exportLook(int row);
+    // The menu of the effect list's `row`: Rename, Delete and Export for a
+    // saved look, none for a built-in one.
+    std::unique_ptr<QMenu> lookMenu(int row);
+    void setLookPrompts(const LxLookPrompts& prompts) { m_prompts = prompts; }
+
 signals:
     void finish(QFrame* frame);
     // A result reached the screen: stage 0 the preview, 1 the full resolution.
@@ -116,6 +163,8 @@ public slots:
     void on_newButn_clicked();
     void on_restoreButn_clicked();
     void on_saveButn_clicked();
+    void on_saveLookButn_clicked();
+    void on_importLookButn_clicked();
     void on_baButn_clicked();
     void on_originalButn_pressed();
     void on_contrastComboBox_currentIndexChanged(int index);
@@ -141,6 +190,14 @@ private:
     void runEngine();
     void releaseController();
     void applyEffect(QListWidgetItem* item);
+    // Reads the library again and rebuilds the saved looks' rows; the row
+    // of the look at `current`, if any, becomes the current one.
+    void reloadSavedLooks(const QString& current = QString());
+    // Renders each saved look on the current photo, off the GUI thread.
+    void makeLookThumbnails();
+    const LxSavedLook* savedLookAt(int row) const;
+    // Stores `look`, asking before it replaces one of the same name.
+    bool addLook(const LxLook& look);
     void showProgressOverlay();
     void placeProgressOverlay();
     int previewLongEdge() const;
@@ -187,4 +244,15 @@ private:
     QLabel* m_overlayText = nullptr;
     QProgressBar* m_overlayBar = nullptr;
     QTimer m_overlayDelay;
+
+    LxLookLibrary m_library;
+    QList<LxSavedLook> m_saved;
+    LxLookPrompts m_prompts;
+    QImage m_thumbSource;          // the current photo at thumbnail size
+    double m_thumbScale = 1.0;     // its pixels per pixel of the photo
+    quint64 m_thumbGeneration = 0; // counts photos: thumbnails of an older one are dropped
+    // Thumbnails of this photo by the records they show, and those being made.
+    QHash<QByteArray, QImage> m_thumbs;
+    QSet<QByteArray> m_thumbsDue;
+    std::unique_ptr<QThreadPool> m_thumbPool;
 };

@@ -8,6 +8,8 @@
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxFileController.h"
+#include "LxLookFile.h"
+#include "LxLookLibrary.h"
 #include "PixmapButton.h"
 #include "QContinuesSlider.h"
 #include "QHistogramWidget.h"
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QColorSpace>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QToolButton>
@@ -96,6 +99,64 @@ void drag(QSliderWidget* s, int value) {
     slider->setSliderPosition(value);
     slider->setSliderDown(false);
 }
+
+// Stands in for the look commands' dialogs: gives the names queued (none
+// left cancels), answers every question alike, and keeps the questions and
+// warnings it was shown.
+struct Answers {
+    QStringList names;
+    bool confirm = true;
+    QString exportPath;
+    QString importPath;
+    QStringList questions;
+    QStringList warnings;
+
+    LxLookPrompts prompts() {
+        LxLookPrompts p;
+        p.name = [this](QWidget*, const QString&, const QString&, QString* name) {
+            if (names.isEmpty()) return false;
+            *name = names.takeFirst();
+            return true;
+        };
+        p.confirm = [this](QWidget*, const QString& question) {
+            questions << question;
+            return confirm;
+        };
+        p.exportPath = [this](QWidget*, const QString&) { return exportPath; };
+        p.importPath = [this](QWidget*) { return importPath; };
+        p.warn = [this](QWidget*, const QString& text) { warnings << text; };
+        return p;
+    }
+};
+
+// The three records the page holds.
+LxEffect shown(const LxAdjustingFrame& page) {
+    LxEffect e;
+    e.cvParam = page.cvParameters();
+    e.lomoParam = page.lomoParameters();
+    e.denoiseParam = page.denoiseParameters();
+    return e;
+}
+
+QStringList lookFiles(const QString& folder = LxLookLibrary::defaultFolder()) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A look with records of every stage, unlike any built-in one.
+LxEffect ownRecords() {
+    LxEffect e = LxEffect::effect(Fresh);
+    e.cvParam.highlight = -30;
+    e.lomoParam.saturation = 35;
+    e.lomoParam.vignetting = 20;
+    e.denoiseParam.luminanceLevel = 10;
+    return e;
+}
+
+QString saveInLibrary(const QString& name, const LxEffect& records) {
+    QString path, error;
+    if (!LxLookLibrary().save({name, records}, false, &path, &error)) qWarning() << error;
+    return path;
+}
 } // namespace
 
 class TstAdjusting : public QObject {
@@ -125,11 +186,25 @@ private slots:
     void undoAndRedo();
     void backPrompts_data();
     void backPrompts();
+    void savedLookGivesTheSameRecordsAndPixels();
+    void saveLookNames_data();
+    void saveLookNames();
+    void unsafeNamesStayInTheFolder_data();
+    void unsafeNamesStayInTheFolder();
+    void renameDeleteAndExportActOnTheFile();
+    void importLook_data();
+    void importLook();
+    void init();
 };
 
 void TstAdjusting::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     LxFileController::setDialogHook(saveDialog);
+}
+
+// Every test starts with no looks of the user's own.
+void TstAdjusting::init() {
+    QDir(LxLookLibrary::defaultFolder()).removeRecursively();
 }
 
 void TstAdjusting::controls_data() {
@@ -237,6 +312,26 @@ void TstAdjusting::everyTextIsInEveryCatalogue() {
         for (const char* s :
              {"Preview: %1", "Full size: %1", "Finishing the full-size image...", "Cancel"})
             QVERIFY2(!t.translate("LxAdjustingFrame", s).isEmpty(), qPrintable(code + ": " + s));
+        // Texts of the look commands' menu, dialogs and messages.
+        for (const char* s :
+             {"Rename…", "Delete", "Export…", "Save Look", "Rename Look", "Import Look",
+              "Export Look", "Name:", "Look files (*.json)", "A look needs a name.",
+              "A look named \"%1\" already exists. Replace it?", "Delete the look \"%1\"?"})
+            QVERIFY2(!t.translate("LxAdjustingFrame", s).isEmpty(), qPrintable(code + ": " + s));
+        for (const char* s : {"A look needs a name.", "A look named \"%1\" already exists.",
+                              "The look \"%1\" could not be removed: %2."})
+            QVERIFY2(!t.translate("LxLookLibrary", s).isEmpty(), qPrintable(code + ": " + s));
+        // The look reader's reasons, which Import Look shows.
+        for (const char* s :
+             {"The look \"%1\" cannot be used: %2 %3.", "must be a whole number",
+              "must be from %1 to %2", "must be true or false", "must be a number from %1 to %2",
+              "The look \"%1\" cannot be used: it is not a look file (%2).", "no JSON object",
+              "must be \"velmora-look\"", "must be an object",
+              "The look \"%1\" cannot be used: its format version %2 is not known (this program "
+              "reads version %3).",
+              "(none)", "The look could not be saved to \"%1\": %2.",
+              "The look \"%1\" cannot be opened: %2.", "it is not a regular file"})
+            QVERIFY2(!t.translate("LxLookFile", s).isEmpty(), qPrintable(code + ": " + s));
         for (int step = LX_STEP_TONE; step <= LX_STEP_COLOUR; ++step)
             QVERIFY2(!t.translate("LxAdjustingTask", LxAdjustingTask::stepName(step)).isEmpty(),
                      qPrintable(code + ": " + LxAdjustingTask::stepName(step)));
@@ -452,8 +547,10 @@ void TstAdjusting::burstEndsWithTheLastValue() {
 }
 
 // Keys typed while the look list has focus move its current row at most;
-// only a click or Enter applies a look.
+// only a click or Enter applies a look. A saved look is the last row, where
+// End lands.
 void TstAdjusting::keysOnTheLookListApplyNothing() {
+    saveInLibrary(QStringLiteral("Mine"), ownRecords());
     LxAdjustingFrame page;
     page.show();
     page.setImage(scene(), scene());
@@ -664,6 +761,258 @@ void TstAdjusting::backPrompts() {
     }
     if (!g_savePath.isEmpty()) QCOMPARE(QImage(g_savePath).size(), QSize(160, 120));
     g_savePath.clear();
+}
+
+// An edit saved as a look and clicked later, here or on a page made anew
+// from disk, gives back the same records and so the same pixels, in one step.
+void TstAdjusting::savedLookGivesTheSameRecordsAndPixels() {
+    const QImage after = scene();
+    LxEffect edited;
+    QImage editedImage;
+    {
+        LxAdjustingFrame page;
+        page.show();
+        Answers answers;
+        page.setLookPrompts(answers.prompts());
+        page.setImage(after, after);
+        clickLook(page, Fresh);
+        drag(page.slider(HIGHLIGHT_NAME), -30);
+        drag(page.slider(SATURATION_NAME), 35);
+        page.findChild<QCheckBox*>("detailCheckBox")->click();
+        settle(page);
+        edited = shown(page);
+        editedImage = page.afterImage();
+
+        answers.names = {QStringLiteral("Mine")};
+        QVERIFY(page.saveLook());
+        QCOMPARE(lookFiles(), QStringList{"Mine.json"});
+        auto* list = page.findChild<QListWidget*>("effectListWidget");
+        QCOMPARE(list->count(), LxAdjustingFrame::builtInLooks + 1);
+        QCOMPARE(list->item(11)->toolTip(), QStringLiteral("Mine"));
+        // Its thumbnail is the photo in that look, not the empty frame.
+        page.waitForRuns();
+        const QImage thumb = list->item(11)->icon().pixmap(QSize(320, 240)).toImage();
+        QVERIFY(thumb.pixelColor(4, 4) != QColor(0x30, 0x30, 0x30));
+
+        page.findChild<QAbstractButton*>("restoreButn")->click();
+        settle(page);
+        QVERIFY(page.afterImage() != editedImage);
+        const int steps = page.undoStack()->count();
+        clickLook(page, 11);
+        QCOMPARE(page.undoStack()->count(), steps + 1);
+        QCOMPARE(page.undoStack()->undoText(), QStringLiteral("Mine"));
+        QCOMPARE(list->currentRow(), 11);
+        QVERIFY(lxSameRecords(shown(page), edited));
+        QCOMPARE(page.slider(SATURATION_NAME)->value(), 35);
+        settle(page);
+        QCOMPARE(page.afterImage(), editedImage);
+    }
+    LxAdjustingFrame fresh;
+    fresh.show();
+    fresh.setImage(after, after);
+    auto* list = fresh.findChild<QListWidget*>("effectListWidget");
+    QCOMPARE(list->count(), LxAdjustingFrame::builtInLooks + 1);
+    clickLook(fresh, 11);
+    settle(fresh);
+    QCOMPARE(fresh.afterImage(), editedImage);
+}
+
+void TstAdjusting::saveLookNames_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("warnings");
+    const QStringList mine{"Mine.json"};
+    QTest::newRow("new name") << QStringList{"Mine"} << false << false << true << mine << 0;
+    QTest::newRow("spaces trimmed")
+        << QStringList{"  Mine "} << false << false << true << mine << 0;
+    QTest::newRow("cancelled") << QStringList{} << false << false << false << QStringList{} << 0;
+    QTest::newRow("empty refused")
+        << QStringList{"   "} << false << false << false << QStringList{} << 1;
+    QTest::newRow("same name kept") << QStringList{"Mine"} << true << false << false << mine << 0;
+    QTest::newRow("same name replaced") << QStringList{"Mine"} << true << true << true << mine << 0;
+}
+
+void TstAdjusting::saveLookNames() {
+    QFETCH(QStringList, names);
+    QFETCH(bool, existing);
+    QFETCH(bool, replace);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, files);
+    QFETCH(int, warnings);
+    if (existing) saveInLibrary(QStringLiteral("Mine"), LxEffect::effect(Cooler));
+    LxAdjustingFrame page;
+    Answers answers;
+    answers.names = names;
+    answers.confirm = replace;
+    page.setLookPrompts(answers.prompts());
+    QVERIFY(!page.saveLook()); // no image yet
+    page.setImage(scene(), scene());
+    drag(page.slider(VIBRANCE_NAME), 25);
+    QCOMPARE(page.saveLook(), saved);
+    QCOMPARE(answers.questions.size(), existing ? 1 : 0);
+    QCOMPARE(answers.warnings.size(), warnings);
+    QCOMPARE(lookFiles(), files);
+    const QList<LxSavedLook> looks = LxLookLibrary().looks();
+    QCOMPARE(page.savedLooks().size(), looks.size());
+    if (!looks.isEmpty()) {
+        QCOMPARE(looks.first().name, QStringLiteral("Mine"));
+        const LxEffect expected = existing && !replace ? LxEffect::effect(Cooler) : shown(page);
+        QVERIFY(lxSameRecords(looks.first().effect, expected));
+    }
+}
+
+// Names are free text; the file under the looks folder is made only of
+// safe characters, and the name itself lives in the file.
+void TstAdjusting::unsafeNamesStayInTheFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("parent") << "../x"
+                            << "___x.json";
+    QTest::newRow("absolute") << "/etc/x"
+                              << "_etc_x.json";
+    QTest::newRow("dots only") << ".."
+                               << "__.json";
+    QTest::newRow("separators") << "a\\b:c*?"
+                                << "a_b_c__.json";
+    QTest::newRow("accents") << QString::fromUtf8("Été 2026") << "_t_ 2026.json";
+    QTest::newRow("nothing safe") << QString::fromUtf8("夕焼け") << "___.json";
+    QTest::newRow("long") << QString(300, QLatin1Char('a'))
+                          << QString(64, QLatin1Char('a')) + ".json";
+}
+
+void TstAdjusting::unsafeNamesStayInTheFolder() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("looks"));
+    LxLookLibrary library(folder);
+    QString path, error;
+    QVERIFY2(library.save({name, ownRecords()}, false, &path, &error), qPrintable(error));
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    QCOMPARE(lookFiles(folder), QStringList{file});
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"looks"});
+    const QList<LxSavedLook> looks = library.looks();
+    QCOMPARE(looks.size(), 1);
+    QCOMPARE(looks.first().name, name);
+    QVERIFY(lxSameRecords(looks.first().effect, ownRecords()));
+    // Another name that comes to the same file gets a file of its own.
+    QVERIFY(library.save({name + QStringLiteral("?"), LxEffect()}, false, &path, &error));
+    QCOMPARE(library.looks().size(), 2);
+}
+
+// The menu of a saved look renames, removes and exports its file; built-in
+// looks have none.
+void TstAdjusting::renameDeleteAndExportActOnTheFile() {
+    saveInLibrary(QStringLiteral("Beta"), LxEffect::effect(Cooler));
+    saveInLibrary(QStringLiteral("Alpha"), ownRecords());
+    LxAdjustingFrame page;
+    Answers answers;
+    page.setLookPrompts(answers.prompts());
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    QCOMPARE(list->count(), 13);
+    QCOMPARE(list->item(11)->toolTip(), QStringLiteral("Alpha")); // sorted by name
+    QVERIFY(!page.lookMenu(0));
+    QVERIFY(!page.lookMenu(10));
+    std::unique_ptr<QMenu> menu = page.lookMenu(11);
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+
+    // Rename: the look moves to a file of its new name, records unchanged;
+    // a name another look has is refused.
+    answers.names = {QStringLiteral("Zeta")};
+    actions.at(0)->trigger();
+    QCOMPARE(lookFiles(), QStringList({"Beta.json", "Zeta.json"}));
+    QCOMPARE(list->item(12)->toolTip(), QStringLiteral("Zeta"));
+    QVERIFY(lxSameRecords(page.savedLooks().at(1).effect, ownRecords()));
+    answers.names = {QStringLiteral("Zeta")};
+    QVERIFY(!page.renameLook(11));
+    QCOMPARE(answers.warnings.size(), 1);
+    QVERIFY(answers.warnings.first().contains(QStringLiteral("Zeta")));
+    QCOMPARE(lookFiles(), QStringList({"Beta.json", "Zeta.json"}));
+
+    // Export writes a look file elsewhere that reads back the same.
+    QTemporaryDir elsewhere;
+    answers.exportPath = elsewhere.filePath(QStringLiteral("shared.json"));
+    page.lookMenu(12)->actions().at(2)->trigger();
+    LxLook exported;
+    QString error;
+    QVERIFY2(LxLookFile::load(answers.exportPath, &exported, &error), qPrintable(error));
+    QCOMPARE(exported.name, QStringLiteral("Zeta"));
+    QVERIFY(lxSameRecords(exported.effect, ownRecords()));
+    answers.exportPath.clear(); // cancelled
+    QVERIFY(!page.exportLook(12));
+
+    // Delete asks first; no keeps the file.
+    answers.confirm = false;
+    QVERIFY(!page.deleteLook(11));
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY(answers.questions.first().contains(QStringLiteral("Beta")));
+    QCOMPARE(lookFiles().size(), 2);
+    answers.confirm = true;
+    page.lookMenu(11)->actions().at(1)->trigger();
+    QCOMPARE(lookFiles(), QStringList{"Zeta.json"});
+    QCOMPARE(list->count(), 12);
+    QCOMPARE(list->item(11)->toolTip(), QStringLiteral("Zeta"));
+}
+
+// An imported file is checked by the look reader: a refused one is named
+// with the field at fault and nothing is added.
+void TstAdjusting::importLook_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("fault");
+    const QByteArray valid = LxLookFile::toJson({QStringLiteral("Shared"), ownRecords()});
+    QTest::newRow("valid") << valid << QString();
+    QByteArray version = valid;
+    version.replace("\"version\": 1", "\"version\": 7");
+    QTest::newRow("unknown version") << version << "version 7";
+    QByteArray range = valid;
+    range.replace("\"saturation\": 35", "\"saturation\": 500");
+    QTest::newRow("field out of range") << range << "colour.saturation";
+    QTest::newRow("not JSON") << QByteArray("{\"format\": \"velmora-look\", ") << "not a look file";
+    QTest::newRow("empty file") << QByteArray() << "not a look file";
+}
+
+void TstAdjusting::importLook() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, fault);
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.filePath(QStringLiteral("from a friend.json"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    LxAdjustingFrame page;
+    page.show();
+    Answers answers;
+    answers.importPath = source;
+    page.setLookPrompts(answers.prompts());
+    page.setImage(scene(), scene());
+    auto* list = page.findChild<QListWidget*>("effectListWidget");
+    QCOMPARE(page.importLook(), fault.isEmpty());
+    if (!fault.isEmpty()) {
+        QCOMPARE(answers.warnings.size(), 1);
+        const QString warning = answers.warnings.first();
+        QVERIFY2(warning.contains(QStringLiteral("from a friend.json")), qPrintable(warning));
+        QVERIFY2(warning.contains(fault), qPrintable(warning));
+        QVERIFY(lookFiles().isEmpty());
+        QCOMPARE(list->count(), LxAdjustingFrame::builtInLooks);
+        return;
+    }
+    QVERIFY(answers.warnings.isEmpty());
+    QCOMPARE(lookFiles(), QStringList{"Shared.json"});
+    QCOMPARE(list->item(11)->toolTip(), QStringLiteral("Shared"));
+    clickLook(page, 11);
+    QVERIFY(lxSameRecords(shown(page), ownRecords()));
+    // The same file again asks before it replaces the look.
+    answers.confirm = false;
+    QVERIFY(!page.importLook());
+    QCOMPARE(answers.questions.size(), 1);
+    QCOMPARE(lookFiles(), QStringList{"Shared.json"});
 }
 
 QTEST_MAIN(TstAdjusting)
