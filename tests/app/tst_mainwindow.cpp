@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QRegularExpression>
 
 #include <QTemporaryDir>
 #include "velmoratestdata.h"
@@ -492,7 +493,11 @@ void TstMainWindow::analysisProgressAndCancel() {
     cancel.start();
     w.onHDRImageSelected(files);
     cancel.stop();
-    QVERIFY2(shown.startsWith(QStringLiteral("Decoding photo")), qPrintable(shown));
+    // Which step the first look at the dialog catches depends on the
+    // machine's load; it always names one.
+    static const QRegularExpression step(
+        QStringLiteral("^(Decoding photo [1-3] of 3|Aligning|Merging|Tone mapping)…$"));
+    QVERIFY2(step.match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(w.currentFrame(), MainWindow::BrowserFrame);
     QVERIFY(!w.browserFrame()->isBusy());
     QCOMPARE(view->selectionModel()->selectedIndexes().size(), 3);
