@@ -178,18 +178,18 @@ double pqDecode(double signal) {
     return 10000.0 * std::pow(std::max(p - kC1, 0.0) / (kC2 - kC3 * p), 1.0 / kM1);
 }
 
-// In the PQ domain, with x running from 0 at the reference white to 1 at
-// kneeTop, the light follows (1 - e^(-a·x)) / (1 - e^(-a)) of the way from
-// the reference white to the peak. Its slope at the start is chosen to
+// In the PQ domain, with x running from 0 at kneeStart to 1 at kneeTop,
+// the light follows (1 - e^(-a·x)) / (1 - e^(-a)) of the way from kneeStart
+// to the peak. Its slope at the start is chosen to
 // continue the straight part's, so the curve has no corner there; a > 0
 // compresses highlights that lie beyond the peak, a < 0 spreads out those
 // that fall short of it. Either way it rises steadily to exactly 1.
 double Curve::displayLight(double scaled) const {
     if (!(scaled > 0.0)) return 0.0;
-    if (kneeTop <= kReferenceWhite) return std::min(scaled, peak);
-    if (scaled <= kReferenceWhite) return scaled;
+    if (!(kneeTop > kneeStart)) return std::min(scaled, peak);
+    if (scaled <= kneeStart) return scaled;
     if (scaled >= kneeTop) return peak;
-    const double s = pqUnclamped(kReferenceWhite);
+    const double s = pqUnclamped(kneeStart);
     const double x = (pqUnclamped(scaled) - s) / (pqUnclamped(kneeTop) - s);
     const double f = std::abs(shape) < 1e-9 ? x : std::expm1(-shape * x) / std::expm1(-shape);
     return pqDecode(s + (pqEncode(peak) - s) * f);
@@ -240,8 +240,9 @@ Curve curveFor(const cv::Mat& radiance, double referenceMedian, double peak) {
     }
     curve.scale = target / base;
     curve.kneeTop = curve.scale * histogram.quantile(0.999);
-    if (curve.kneeTop > kReferenceWhite) {
-        const double s = pqUnclamped(kReferenceWhite);
+    curve.kneeStart = std::min(kReferenceWhite, 0.5 * curve.kneeTop);
+    if (curve.kneeTop > curve.kneeStart) {
+        const double s = pqUnclamped(curve.kneeStart);
         const double wanted = (pqUnclamped(curve.kneeTop) - s) / (pqEncode(curve.peak) - s);
         // startSlope() increases: bisection finds its inverse.
         double low = -200.0, high = 200.0;
@@ -259,10 +260,10 @@ cv::Mat toPq10(const cv::Mat& radiance, const Curve& curve) {
     cv::Mat out(radiance.size(), CV_16UC3);
     const PqTable& table = pqTable();
     // The gain of the roll-off by k·Y, at the same float-bit steps as the
-    // PQ table, from the reference white to kneeTop; a few thousand entries.
-    const bool rollOff = curve.kneeTop > kReferenceWhite;
+    // PQ table, from kneeStart to kneeTop; a few thousand entries.
+    const bool rollOff = curve.kneeTop > curve.kneeStart;
     constexpr int kShift = PqTable::kShift;
-    const uint32_t first = bitsOf(float(kReferenceWhite)) >> kShift;
+    const uint32_t first = bitsOf(float(curve.kneeStart)) >> kShift;
     const uint32_t last = rollOff ? (bitsOf(float(curve.kneeTop)) >> kShift) + 1 : first;
     std::vector<float> gains(last - first + 1);
     for (uint32_t i = first; i <= last; ++i) {
@@ -270,7 +271,7 @@ cv::Mat toPq10(const cv::Mat& radiance, const Curve& curve) {
         gains[i - first] = float(curve.displayLight(scaled) / scaled);
     }
     const float k = float(curve.scale), peak = float(curve.peak);
-    const float reference = float(kReferenceWhite), top = float(curve.kneeTop);
+    const float start = float(curve.kneeStart), top = float(curve.kneeTop);
     cv::parallel_for_(cv::Range(0, radiance.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const float* p = radiance.ptr<float>(y);
@@ -284,7 +285,7 @@ cv::Mat toPq10(const cv::Mat& radiance, const Curve& curve) {
                     if (scaled > peak) gain = peak / scaled;
                 } else if (scaled >= top) {
                     gain = peak / scaled;
-                } else if (scaled > reference) {
+                } else if (scaled > start) {
                     const uint32_t index = (bitsOf(scaled) + (1u << (kShift - 1))) >> kShift;
                     gain = gains[std::min<size_t>(index - first, gains.size() - 1)];
                 }

@@ -10,7 +10,11 @@
 // reference white) times the median of that result's linear luminance. Up to
 // 203 cd/m² the light is k·Y itself; above it a smooth roll-off, shaped in
 // the PQ domain, takes the 99.9th percentile of k·Y to the peak and holds
-// what lies beyond at the peak.
+// what lies beyond at the peak. A scene whose 99.9th percentile lies less
+// than a stop above the reference white (a room whose lamps and windows
+// clip in every frame, so the map holds little above its mid-tones) starts
+// the roll-off a stop below that percentile instead: its highlights still
+// reach the peak rather than staying dimmer than the 8-bit picture's white.
 namespace LxHdrMapping {
 
 inline constexpr double kReferenceWhite = 203.0; // cd/m²
@@ -24,13 +28,14 @@ double pqDecode(double signal);
 
 // How one radiance map is brought to the screen.
 struct Curve {
-    double scale = 1.0;   // k
-    double kneeTop = 0.0; // the 99.9th percentile of k·Y, cd/m²
+    double scale = 1.0;                 // k
+    double kneeStart = kReferenceWhite; // where the roll-off begins, cd/m²
+    double kneeTop = 0.0;               // the 99.9th percentile of k·Y, cd/m²
     double peak = kDefaultPeak;
     double shape = 0.0; // the roll-off's exponent; 0 is a straight line in PQ
 
     // Display light (cd/m²) of scaled radiance k·Y; monotonic, continuous
-    // with its slope at the reference white, `peak` at and above kneeTop.
+    // with its slope at kneeStart, `peak` at and above kneeTop.
     double displayLight(double scaled) const;
 };
 

@@ -9,15 +9,15 @@ using namespace LxHdrMapping;
 
 namespace {
 // A scene on a grey card: nine tenths of it at Y = 1 (the median), a patch
-// at Y = 5, some at 2, and highlights at `highlight` with a few specks at
-// twice that. The 99.9th percentile falls on the highlights.
+// at Y = 5 (or the highlights' level when lower), some at 2, and highlights at `highlight` with a
+// few specks at twice that. The 99.9th percentile falls on the highlights.
 cv::Mat sceneWithHighlights(float highlight) {
     cv::Mat map(100, 100, CV_32FC3);
     auto* p = map.ptr<cv::Vec3f>();
     for (int i = 0; i < 10000; ++i) {
         float y = 1.0f;
         if (i >= 9000) y = 2.0f;
-        if (i >= 9400) y = 5.0f;
+        if (i >= 9400) y = std::min(5.0f, highlight);
         if (i >= 9900) y = highlight;
         if (i >= 9995) y = 2.0f * highlight;
         p[i] = cv::Vec3f(y, y, y);
@@ -63,6 +63,10 @@ void TstHdrMapping::codes_data() {
     QTest::newRow("beyond the percentile held") << 50.0f << 1000.0 << 500.0f << 769;
     QTest::newRow("reference white, highlights spread") << 12.0f << 1000.0 << 5.0f << 594;
     QTest::newRow("short highlights reach the peak") << 12.0f << 1000.0 << 12.0f << 769;
+    // Lamps clipped in every frame: the map's top lies under the reference
+    // white (3 · 40.6 = 122 cd/m²); the roll-off starts a stop below it.
+    QTest::newRow("low highlights still reach the peak") << 3.0f << 1000.0 << 3.0f << 769;
+    QTest::newRow("low highlights, mid-tones linear") << 3.0f << 1000.0 << 1.0f << 430;
     QTest::newRow("peak 4000") << 50.0f << 4000.0 << 50.0f << 923;
     QTest::newRow("peak 4000, reference white") << 50.0f << 4000.0 << 5.0f << 594;
     QTest::newRow("no light") << 50.0f << 1000.0 << 0.0f << 0;
@@ -85,10 +89,11 @@ void TstHdrMapping::rampIsMonotonic_data() {
     QTest::addColumn<float>("highlight");
     QTest::newRow("compressing") << 200.0f;
     QTest::newRow("spreading") << 8.0f;
+    QTest::newRow("under the reference white") << 3.0f;
 }
 
 // Through the knee and up to the peak the light rises steadily, without a
-// corner at the reference white (its slope there continues the straight
+// corner where the roll-off starts (its slope there continues the straight
 // part's in PQ) and without a step into the held region.
 void TstHdrMapping::rampIsMonotonic() {
     QFETCH(float, highlight);
@@ -103,8 +108,10 @@ void TstHdrMapping::rampIsMonotonic() {
     QCOMPARE(curve.displayLight(curve.kneeTop), 1000.0);
     // Slopes in PQ on either side of the reference white, a thousandth apart.
     const double h = 0.001;
-    const double below = pqEncode(kReferenceWhite) - pqEncode(curve.displayLight(203.0 - h));
-    const double above = pqEncode(curve.displayLight(203.0 + h)) - pqEncode(kReferenceWhite);
+    const double start = curve.kneeStart;
+    QVERIFY(start <= kReferenceWhite);
+    const double below = pqEncode(start) - pqEncode(curve.displayLight(start - h));
+    const double above = pqEncode(curve.displayLight(start + h)) - pqEncode(start);
     QVERIFY2(std::abs(above / below - 1.0) < 0.01,
              qPrintable(QStringLiteral("slopes %1 and %2").arg(below).arg(above)));
     // And the codes the table gives follow suit.
