@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +49,15 @@ double statusMb(const char* field) {
     return 0.0;
 }
 
+// Processor time of every thread of the process so far, in seconds: on a
+// machine shared with other work the wall time says less than this.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // Makes the kernel's high-water mark start again from the present size.
 void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -56,6 +66,7 @@ void resetPeak() {
 template <typename Export> void measure(benchmark::State& state, Export&& write) {
     if (!prepare()) return state.SkipWithError("test data absent or the merge failed");
     double beyond = 0.0;
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         state.PauseTiming();
         resetPeak();
@@ -67,6 +78,8 @@ template <typename Export> void measure(benchmark::State& state, Export&& write)
         state.ResumeTiming();
     }
     state.counters["peak_MB_beyond_merge"] = beyond;
+    state.counters["cpu_s_all_threads"] =
+        (processCpuSeconds() - cpuBefore) / double(state.iterations());
     state.counters["megapixels"] = merge.radianceMap.total() / 1e6;
 }
 

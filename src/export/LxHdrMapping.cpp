@@ -80,84 +80,67 @@ const PqTable& pqTable() {
     return table;
 }
 
-// Distribution of luminance over a map, on a log scale fine enough for
-// percentiles to a thousandth of a stop.
-struct LogHistogram {
-    static constexpr int kBins = 16384;
-    double lowLog = 0.0, highLog = 0.0; // log2 of the smallest and largest positive Y
-    std::vector<uint64_t> counts = std::vector<uint64_t>(kBins, 0);
-    uint64_t dark = 0; // samples without light
-    uint64_t total = 0;
-
-    // Y at the quantile q (0..1), geometric within the bin.
-    double quantile(double q) const {
-        const double rank = q * double(total);
-        double seen = double(dark);
-        if (rank < seen || total == dark) return 0.0;
-        const double step = (highLog - lowLog) / kBins;
-        for (int i = 0; i < kBins; ++i) {
-            const double next = seen + double(counts[size_t(i)]);
-            if (rank < next && counts[size_t(i)] > 0) {
-                const double within = (rank - seen) / double(counts[size_t(i)]);
-                return std::exp2(lowLog + step * (i + within));
-            }
-            seen = next;
-        }
-        return std::exp2(highLog);
-    }
-};
-
 inline float luminance(const float* bgr) {
     return float(kWb) * bgr[0] + float(kWg) * bgr[1] + float(kWr) * bgr[2];
 }
 
-LogHistogram histogramOf(const cv::Mat& radiance) {
-    LogHistogram histogram;
-    std::mutex lock;
-    float low = HUGE_VALF, high = 0.0f;
-    cv::parallel_for_(cv::Range(0, radiance.rows), [&](const cv::Range& rows) {
-        float l = HUGE_VALF, h = 0.0f;
-        for (int y = rows.start; y < rows.end; ++y) {
-            const float* p = radiance.ptr<float>(y);
-            for (int x = 0; x < radiance.cols; ++x, p += 3) {
-                const float value = luminance(p);
-                if (value > 0.0f && std::isfinite(value)) {
-                    l = std::min(l, value);
-                    h = std::max(h, value);
-                }
+// Distribution of luminance over a map, binned by the float's exponent and
+// top 11 mantissa bits: every positive float has a bin, each 1/2048 of its
+// octave wide (a 2800th of a stop), so one pass needs no range first and no
+// logarithm per sample.
+struct LuminanceHistogram {
+    static constexpr int kShift = 12;
+    static constexpr uint32_t kBins = 0x7F800000u >> kShift; // up to infinity
+    std::vector<uint32_t> counts = std::vector<uint32_t>(kBins, 0);
+    uint64_t dark = 0; // samples without light (zero, negative, not a number)
+    uint64_t total = 0;
+
+    // Y at the quantile q (0..1), linear within the bin.
+    double quantile(double q) const {
+        const double rank = q * double(total);
+        double seen = double(dark);
+        if (rank < seen || total == dark) return 0.0;
+        for (uint32_t i = 0; i < kBins; ++i) {
+            if (counts[i] == 0) continue;
+            const double next = seen + double(counts[i]);
+            if (rank < next) {
+                const double low = floatOf(i << kShift), high = floatOf((i + 1) << kShift);
+                return low + (high - low) * (rank - seen) / double(counts[i]);
             }
+            seen = next;
         }
-        std::lock_guard<std::mutex> guard(lock);
-        low = std::min(low, l);
-        high = std::max(high, h);
-    });
-    histogram.total = uint64_t(radiance.total());
-    if (high <= 0.0f) {
-        histogram.dark = histogram.total;
-        return histogram;
+        return 0.0;
     }
-    histogram.lowLog = std::log2(double(low));
-    histogram.highLog = std::max(std::log2(double(high)), histogram.lowLog + 1e-6);
-    const double perLog = LogHistogram::kBins / (histogram.highLog - histogram.lowLog);
-    cv::parallel_for_(cv::Range(0, radiance.rows), [&](const cv::Range& rows) {
-        std::vector<uint64_t> counts(LogHistogram::kBins, 0);
+};
+
+LuminanceHistogram histogramOf(const cv::Mat& radiance) {
+    LuminanceHistogram histogram;
+    histogram.total = uint64_t(radiance.total());
+    std::mutex lock;
+    // A few strips, each with its own counts, merged once.
+    const int strips = std::max(1, std::min(cv::getNumThreads(), radiance.rows));
+    cv::parallel_for_(cv::Range(0, strips), [&](const cv::Range& range) {
+        std::vector<uint32_t> counts(LuminanceHistogram::kBins, 0);
         uint64_t dark = 0;
-        for (int y = rows.start; y < rows.end; ++y) {
-            const float* p = radiance.ptr<float>(y);
-            for (int x = 0; x < radiance.cols; ++x, p += 3) {
-                const float value = luminance(p);
-                if (!(value > 0.0f) || !std::isfinite(value)) {
-                    ++dark;
-                    continue;
+        for (int strip = range.start; strip < range.end; ++strip) {
+            const int first = radiance.rows * strip / strips;
+            const int last = radiance.rows * (strip + 1) / strips;
+            for (int y = first; y < last; ++y) {
+                const float* p = radiance.ptr<float>(y);
+                for (int x = 0; x < radiance.cols; ++x, p += 3) {
+                    const uint32_t bin = bitsOf(luminance(p)) >> LuminanceHistogram::kShift;
+                    // Negative values have the sign bit set and land past the end.
+                    if (bin == 0 || bin >= LuminanceHistogram::kBins)
+                        ++dark;
+                    else
+                        ++counts[bin];
                 }
-                const int bin = int((std::log2(double(value)) - histogram.lowLog) * perLog);
-                ++counts[size_t(std::clamp(bin, 0, LogHistogram::kBins - 1))];
             }
         }
         std::lock_guard<std::mutex> guard(lock);
         histogram.dark += dark;
-        for (int i = 0; i < LogHistogram::kBins; ++i)
-            histogram.counts[size_t(i)] += counts[size_t(i)];
+        for (uint32_t i = 0; i < LuminanceHistogram::kBins; ++i)
+            histogram.counts[i] += counts[i];
     });
     return histogram;
 }
@@ -228,7 +211,7 @@ Curve curveFor(const cv::Mat& radiance, double referenceMedian, double peak) {
     Curve curve;
     curve.peak = std::clamp(peak, kMinPeak, kMaxPeak);
     CV_Assert(radiance.type() == CV_32FC3);
-    const LogHistogram histogram = histogramOf(radiance);
+    const LuminanceHistogram histogram = histogramOf(radiance);
     const double median = histogram.quantile(0.5);
     // A dark 8-bit result still gets its shadows above black; a map whose
     // median is dark (night scenes) is scaled on what light it has.

@@ -217,8 +217,9 @@ void TstHdrExport::realSetRoundTrip() {
     const cv::Mat luma = pqLuma(decoded.pq);
     const double clippedMean = cv::mean(luma, clipped)[0];
     // What no frame held is the brightest part: at the level of the top half
-    // percent of the picture, and in PQ near the peak.
-    QVERIFY2(clippedMean >= percentile(luma, 0.995) - 0.01 && clippedMean > pqEncode(0.8 * peak),
+    // percent of the picture, and within 0.02 PQ of the peak (lossy coding,
+    // and a rim where the frames read 250-254 rather than their ceiling).
+    QVERIFY2(clippedMean >= percentile(luma, 0.995) - 0.01 && clippedMean > pqEncode(peak) - 0.02,
              qPrintable(QStringLiteral("clipped %1, 99.5th percentile %2, peak %3")
                             .arg(clippedMean)
                             .arg(percentile(luma, 0.995))
