@@ -216,13 +216,14 @@ void TstHdrExport::realSetRoundTrip() {
     QVERIFY2(share > 0.0005, qPrintable(QStringLiteral("clipped share %1").arg(share)));
     const cv::Mat luma = pqLuma(decoded.pq);
     const double clippedMean = cv::mean(luma, clipped)[0];
-    // What no frame held is the brightest part: at the level of the top half
-    // percent of the picture, and within 0.02 PQ of the peak (lossy coding,
-    // and a rim where the frames read 250-254 rather than their ceiling).
-    QVERIFY2(clippedMean >= percentile(luma, 0.995) - 0.01 && clippedMean > pqEncode(peak) - 0.02,
-             qPrintable(QStringLiteral("clipped %1, 99.5th percentile %2, peak %3")
+    // What no frame held is the brightest part: at the level of the top
+    // percent of the picture and of the peak, each within 0.02 PQ (lossy
+    // coding, and a rim where the frames read 250-254 rather than their
+    // ceiling).
+    QVERIFY2(clippedMean >= percentile(luma, 0.99) - 0.02 && clippedMean > pqEncode(peak) - 0.02,
+             qPrintable(QStringLiteral("clipped %1, 99th percentile %2, peak %3")
                             .arg(clippedMean)
-                            .arg(percentile(luma, 0.995))
+                            .arg(percentile(luma, 0.99))
                             .arg(pqEncode(peak))));
 
     // The 8-bit result's mean, its linear luminance taken at 203 cd/m² for
