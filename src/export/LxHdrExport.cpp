@@ -25,18 +25,20 @@ int encoderThreads() {
     return std::max(1, QThread::idealThreadCount());
 }
 
-// libaom through libavif. Speed 8 is the fastest setting that still uses
-// the encoder's good-quality mode: a 12 MP picture takes about two seconds
-// on two cores, where the default speed takes more than twice that.
-// Quantizers 16 to 28 of 63 keep smooth skies free of banding in 10 bits at
-// a fraction of the size of a lossless file.
+// libaom through libavif. Speed 8 encodes a 12 MP picture in about 1.7 s on
+// two cores, where the default speed takes several times that; 9 saves a
+// further 0.4 s at a visible cost in fine texture. Quantizers 16 to 28 of
+// 63 keep smooth skies free of banding in 10 bits (46 dB against the codes
+// that went in) at a fraction of the size of a lossless file.
 constexpr int kAvifSpeed = 8;
 constexpr int kAvifMinQuantizer = 16;
 constexpr int kAvifMaxQuantizer = 28;
 
-// libjxl: effort 5 of 9 halves the time and memory of the default (7) for
-// a file a few percent larger; distance 1 is visually lossless.
-constexpr int kJxlEffort = 5;
+// libjxl: most of its time goes into taking PQ samples back to linear light
+// through its colour management, whatever the effort; effort 4 of 9 keeps
+// the whole under 3 s for 12 MP on two cores (5 takes a further 0.6 s for
+// a file a few percent smaller). Distance 1 is visually lossless.
+constexpr int kJxlEffort = 4;
 constexpr float kJxlDistance = 1.0f;
 
 struct AvifImageDeleter {

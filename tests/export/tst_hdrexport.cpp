@@ -194,6 +194,17 @@ void TstHdrExport::realSetRoundTrip() {
     QCOMPARE(decoded.signal, signal);
     if (name.endsWith(".jxl")) QCOMPARE(decoded.intensityTarget, peak);
 
+    // The picture survives its coding: against the codes that went in, 46 dB
+    // (AVIF) and 52 dB (JPEG XL) here; a swapped channel or a wrong matrix
+    // falls far below 40.
+    {
+        const Curve curve = curveFor(m_merge.radianceMap, options.referenceMedian, peak);
+        cv::Mat expected;
+        toPq10(m_merge.radianceMap, curve).convertTo(expected, CV_32F, 1.0 / 1023.0);
+        const double psnr = cv::PSNR(expected, decoded.pq, 1.0);
+        QVERIFY2(psnr > 40.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(psnr)));
+    }
+
     // The EXIF of the reference frame and the set identifier, as Exiv2
     // reads them back (batch reruns look for the identifier).
     QCOMPARE(LxMetadata::imageId(path), options.imageId);
