@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-translations-l10n qt6-image-formats-plugins libgl-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-photo-dev libopencv-imgcodecs-dev
   libyuv-dev libraw-dev libjpeg62-turbo-dev libexiv2-dev libbenchmark-dev
+  libavif-dev libjxl-dev
   desktop-file-utils appstream
   xvfb xauth
   parallel

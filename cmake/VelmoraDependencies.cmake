@@ -32,6 +32,11 @@ pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
 # Exported photos carry the EXIF of their source, read and written by Exiv2.
 pkg_check_modules(EXIV2 REQUIRED IMPORTED_TARGET exiv2)
 
+# HDR exports for HDR screens: 10-bit PQ AVIF (libavif, over libaom) and
+# JPEG XL (libjxl with its thread pool).
+pkg_check_modules(LIBAVIF REQUIRED IMPORTED_TARGET libavif)
+pkg_check_modules(LIBJXL REQUIRED IMPORTED_TARGET libjxl libjxl_threads)
+
 # Progressive JPEG thumbnails read only the DC scans, through libjpeg-turbo.
 find_package(JPEG REQUIRED)
 

@@ -546,6 +546,14 @@ Please select 3 or more photos with different exposures.</source>
         <translation>تعذّر تشغيل متصفح ويب لعرض هذه الصفحة. يمكنك فتحها بنفسك:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>تصدير صورة HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>جارٍ تصدير صورة HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>تصدير صورة HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>التنسيق:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>أقصى سطوع:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>تُنشأ الصورة من خريطة الإشعاع الناتجة عن الدمج، لشاشات HDR. الأنماط وأشرطة التمرير تعديلات بدقة 8 بت ولا تنطبق عليها.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>لا تحتوي مكتبة AVIF في هذا النظام على مُرمِّز.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>تعذّر ترميز الصورة بتنسيق AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>تعذّر ترميز الصورة بتنسيق JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>لا توجد خريطة إشعاع لتصديرها.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>لا توجد ذاكرة كافية لترميز الصورة.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>تُحفظ صورة HDR كملف AVIF (.avif) أو JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>يجب أن يكون أقصى سطوع بين 400 و10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>تعذّر ترميز الصورة (%1).</translation>
     </message>
 </context>
 </TS>

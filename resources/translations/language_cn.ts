@@ -546,6 +546,14 @@ Please select 3 or more photos with different exposures.</source>
         <translation>無法啟動網頁瀏覽器來顯示此頁面。您可以自行開啟：
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>匯出 HDR 影像…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>正在匯出 HDR 影像…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>匯出 HDR 影像</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>峰值亮度：</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>此影像由合併的輻射圖製成，供 HDR 螢幕顯示。風格與滑桿屬於 8 位元編輯，不套用於此影像。</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>此系統的 AVIF 程式庫沒有編碼器。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>無法將影像編碼為 AVIF（%1）。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>無法將影像編碼為 JPEG XL。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>沒有可匯出的輻射圖。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>記憶體不足，無法編碼影像。</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>HDR 影像會儲存為 AVIF（.avif）或 JPEG XL（.jxl）檔案。</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>峰值亮度必須介於 400 到 10000 cd/m² 之間。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>無法編碼影像（%1）。</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Vælg 3 eller flere fotos med forskellig eksponering.</translation>
         <translation>Der kunne ikke startes en webbrowser til at vise denne side. Du kan selv åbne den:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Eksportér HDR-billede…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Eksporterer HDR-billedet…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Højreklik for at vise den røde, grønne og blå kanal.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>det er ikke en almindelig fil</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Eksportér HDR-billede</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Maksimal lysstyrke:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Billedet laves ud fra sammenføjningens radiance-kort til HDR-skærme. Looks og skydere er 8-bit-redigeringer og gælder ikke for det.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>Dette systems AVIF-bibliotek har ingen encoder.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Billedet kunne ikke kodes som AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Billedet kunne ikke kodes som JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Der er intet radiance-kort at eksportere.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Ikke nok hukommelse til at kode billedet.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Et HDR-billede gemmes som en AVIF- (.avif) eller JPEG XL-fil (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Den maksimale lysstyrke skal ligge mellem 400 og 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Billedet kunne ikke kodes (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Bitte wählen Sie mindestens 3 Fotos mit unterschiedlicher Belichtung aus.</tran
         <translation>Es konnte kein Webbrowser gestartet werden, um diese Seite anzuzeigen. Sie können sie selbst öffnen:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>HDR-Bild exportieren…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>HDR-Bild wird exportiert…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Rechtsklick zeigt die Kanäle Rot, Grün und Blau.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>HDR-Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Spitzenhelligkeit:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Das Bild entsteht aus der Radiance-Map der Zusammenführung, für HDR-Bildschirme. Looks und Regler sind 8-Bit-Bearbeitungen und gelten dafür nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>Die AVIF-Bibliothek dieses Systems hat keinen Encoder.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Das Bild konnte nicht als AVIF kodiert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Das Bild konnte nicht als JPEG XL kodiert werden.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Es gibt keine Radiance-Map zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Nicht genug Speicher, um das Bild zu kodieren.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Ein HDR-Bild wird als AVIF- (.avif) oder JPEG-XL-Datei (.jxl) gespeichert.</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Die Spitzenhelligkeit muss zwischen 400 und 10000 cd/m² liegen.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Das Bild konnte nicht kodiert werden (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Selecteer 3 of meer foto's met verschillende belichtingen.</translation>
         <translation>Er kon geen webbrowser worden gestart om deze pagina te tonen. U kunt haar zelf openen:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>HDR-afbeelding exporteren…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>HDR-afbeelding wordt geëxporteerd…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Klik met rechts om het rode, groene en blauwe kanaal te tonen.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>HDR-afbeelding exporteren</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formaat:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Piekhelderheid:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>De afbeelding wordt gemaakt uit de radiance-map van de samenvoeging, voor HDR-schermen. Looks en schuifregelaars zijn 8-bits bewerkingen en gelden er niet voor.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>De AVIF-bibliotheek van dit systeem heeft geen encoder.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>De afbeelding kon niet als AVIF worden gecodeerd (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>De afbeelding kon niet als JPEG XL worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Er is geen radiance-map om te exporteren.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Onvoldoende geheugen om de afbeelding te coderen.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Een HDR-afbeelding wordt opgeslagen als AVIF- (.avif) of JPEG XL-bestand (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>De piekhelderheid moet tussen 400 en 10000 cd/m² liggen.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>De afbeelding kon niet worden gecodeerd (%1).</translation>
     </message>
 </context>
 </TS>

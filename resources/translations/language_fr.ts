@@ -546,6 +546,14 @@ Veuillez sélectionner au moins 3 photos avec des expositions différentes.</tra
         <translation>Aucun navigateur web n'a pu être lancé pour afficher cette page. Vous pouvez l'ouvrir vous-même :
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Exporter une image HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Exportation de l&apos;image HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Clic droit pour afficher les canaux rouge, vert et bleu.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Exporter une image HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Luminance de crête :</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>L&apos;image est créée à partir de la carte de radiance de la fusion, pour les écrans HDR. Les styles et les curseurs sont des retouches 8 bits et ne s&apos;y appliquent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>La bibliothèque AVIF de ce système n&apos;a pas d&apos;encodeur.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée en AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée en JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Il n&apos;y a pas de carte de radiance à exporter.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Mémoire insuffisante pour encoder l&apos;image.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Une image HDR s&apos;enregistre en fichier AVIF (.avif) ou JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>La luminance de crête doit être comprise entre 400 et 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée (%1).</translation>
     </message>
 </context>
 </TS>

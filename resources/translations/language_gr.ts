@@ -546,6 +546,14 @@ Please select 3 or more photos with different exposures.</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση προγράμματος περιήγησης για την εμφάνιση αυτής της σελίδας. Μπορείτε να την ανοίξετε μόνοι σας:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Εξαγωγή εικόνας HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Εξαγωγή της εικόνας HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Εξαγωγή εικόνας HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Μορφή:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Μέγιστη φωτεινότητα:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Η εικόνα δημιουργείται από τον χάρτη ακτινοβολίας της συγχώνευσης, για οθόνες HDR. Τα στυλ και τα ρυθμιστικά είναι επεξεργασίες 8 bit και δεν εφαρμόζονται σε αυτήν.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>Η βιβλιοθήκη AVIF αυτού του συστήματος δεν έχει κωδικοποιητή.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Δεν ήταν δυνατή η κωδικοποίηση της εικόνας ως AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Δεν ήταν δυνατή η κωδικοποίηση της εικόνας ως JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Δεν υπάρχει χάρτης ακτινοβολίας για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση της εικόνας.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Μια εικόνα HDR αποθηκεύεται ως αρχείο AVIF (.avif) ή JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Η μέγιστη φωτεινότητα πρέπει να είναι μεταξύ 400 και 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Δεν ήταν δυνατή η κωδικοποίηση της εικόνας (%1).</translation>
     </message>
 </context>
 </TS>

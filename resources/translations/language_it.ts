@@ -546,6 +546,14 @@ Seleziona almeno 3 foto con esposizioni diverse.</translation>
         <translation>Impossibile avviare un browser web per mostrare questa pagina. Puoi aprirla tu stesso:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Esporta immagine HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Esportazione dell&apos;immagine HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Clic destro per mostrare i canali rosso, verde e blu.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Esporta immagine HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Luminanza di picco:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>L&apos;immagine è ricavata dalla mappa di radianza dell&apos;unione, per schermi HDR. I look e i cursori sono modifiche a 8 bit e non si applicano.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>La libreria AVIF di questo sistema non ha un codificatore.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Impossibile codificare l&apos;immagine come AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Impossibile codificare l&apos;immagine come JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Non c&apos;è alcuna mappa di radianza da esportare.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Memoria insufficiente per codificare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Un&apos;immagine HDR si salva come file AVIF (.avif) o JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>La luminanza di picco deve essere compresa tra 400 e 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Impossibile codificare l&apos;immagine (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Please select 3 or more photos with different exposures.</source>
         <translation>このページを表示する Web ブラウザーを起動できませんでした。次の場所から直接開けます:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>HDR 画像を書き出す…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>HDR 画像を書き出しています…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>HDR 画像を書き出す</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>ピーク輝度:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>画像は HDR ディスプレイ用に、合成のラディアンスマップから作られます。ルックとスライダーは 8 ビットの編集なので適用されません。</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>このシステムの AVIF ライブラリにはエンコーダーがありません。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>画像を AVIF にエンコードできませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>画像を JPEG XL にエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>書き出すラディアンスマップがありません。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>画像をエンコードするためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>HDR 画像は AVIF (.avif) または JPEG XL (.jxl) ファイルとして保存されます。</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>ピーク輝度は 400 から 10000 cd/m² の範囲で指定してください。</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>画像をエンコードできませんでした (%1)。</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Velg 3 eller flere bilder med ulik eksponering.</translation>
         <translation>Ingen nettleser kunne startes for å vise denne siden. Du kan åpne den selv:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Eksporter HDR-bilde…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Eksporterer HDR-bildet…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Høyreklikk for å vise den røde, grønne og blå kanalen.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>det er ikke en vanlig fil</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Eksporter HDR-bilde</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Maksimal lysstyrke:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Bildet lages fra sammenslåingens radiance-kart for HDR-skjermer. Looks og glidebrytere er 8-biters redigeringer og gjelder ikke for det.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>AVIF-biblioteket på dette systemet har ingen koder.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Bildet kunne ikke kodes som AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Bildet kunne ikke kodes som JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finnes ikke noe radiance-kart å eksportere.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Ikke nok minne til å kode bildet.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Et HDR-bilde lagres som en AVIF- (.avif) eller JPEG XL-fil (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Maksimal lysstyrke må ligge mellom 400 og 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Bildet kunne ikke kodes (%1).</translation>
     </message>
 </context>
 </TS>

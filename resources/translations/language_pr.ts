@@ -546,6 +546,14 @@ Selecione 3 ou mais fotografias com exposições diferentes.</translation>
         <translation>Não foi possível iniciar um navegador web para mostrar esta página. Pode abri-la manualmente:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Exportar imagem HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>A exportar a imagem HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Clique com o botão direito para mostrar os canais vermelho, verde e azul.</tran
     <message>
         <source>it is not a regular file</source>
         <translation>não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Exportar imagem HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Brilho máximo:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>A imagem é criada a partir do mapa de radiância da fusão, para ecrãs HDR. Os estilos e os controlos deslizantes são edições de 8 bits e não se aplicam.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>A biblioteca AVIF deste sistema não tem codificador.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Não foi possível codificar a imagem como AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Não foi possível codificar a imagem como JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Não há nenhum mapa de radiância para exportar.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Memória insuficiente para codificar a imagem.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Uma imagem HDR é guardada como ficheiro AVIF (.avif) ou JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>O brilho máximo tem de estar entre 400 e 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Não foi possível codificar a imagem (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Please select 3 or more photos with different exposures.</source>
         <translation>Не удалось запустить веб-браузер для показа этой страницы. Вы можете открыть её сами:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Экспорт HDR-изображения…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Экспорт HDR-изображения…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Right-click to show the red, green and blue channels.</source>
     <message>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Экспорт HDR-изображения</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Пиковая яркость:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Изображение создаётся из карты яркости объединения для HDR-экранов. Стили и ползунки — это 8-битная обработка, и к нему они не применяются.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>В библиотеке AVIF этой системы нет кодировщика.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Не удалось закодировать изображение в AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Не удалось закодировать изображение в JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Нет карты яркости для экспорта.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Недостаточно памяти для кодирования изображения.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>HDR-изображение сохраняется в файл AVIF (.avif) или JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Пиковая яркость должна быть от 400 до 10000 кд/м².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Не удалось закодировать изображение (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Seleccione 3 o más fotos con distintas exposiciones.</translation>
         <translation>No se pudo iniciar ningún navegador web para mostrar esta página. Puede abrirla usted mismo:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Exportar imagen HDR…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Exportando la imagen HDR…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Haga clic derecho para mostrar los canales rojo, verde y azul.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Exportar imagen HDR</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Brillo máximo:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>La imagen se crea a partir del mapa de radiancia de la fusión, para pantallas HDR. Los estilos y los controles deslizantes son ediciones de 8 bits y no se aplican.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>La biblioteca AVIF de este sistema no tiene codificador.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>No se pudo codificar la imagen como AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>No se pudo codificar la imagen como JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>No hay ningún mapa de radiancia para exportar.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>No hay memoria suficiente para codificar la imagen.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>Una imagen HDR se guarda como archivo AVIF (.avif) o JPEG XL (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>El brillo máximo debe estar entre 400 y 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>No se pudo codificar la imagen (%1).</translation>
     </message>
 </context>
 </TS>

@@ -546,6 +546,14 @@ Välj 3 eller fler bilder med olika exponering.</translation>
         <translation>Ingen webbläsare kunde startas för att visa sidan. Du kan öppna den själv:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>Exportera HDR-bild…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>Exporterar HDR-bilden…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Högerklicka för att visa den röda, gröna och blå kanalen.</translation>
     <message>
         <source>it is not a regular file</source>
         <translation>det är ingen vanlig fil</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>Exportera HDR-bild</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Maximal ljusstyrka:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Bilden skapas från sammanslagningens radiance-karta för HDR-skärmar. Looks och reglage är 8-bitarsredigeringar och gäller inte för den.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>Systemets AVIF-bibliotek saknar kodare.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Bilden kunde inte kodas som AVIF (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Bilden kunde inte kodas som JPEG XL.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Det finns ingen radiance-karta att exportera.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Inte tillräckligt med minne för att koda bilden.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>En HDR-bild sparas som en AVIF- (.avif) eller JPEG XL-fil (.jxl).</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Den maximala ljusstyrkan måste ligga mellan 400 och 10000 cd/m².</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Bilden kunde inte kodas (%1).</translation>
     </message>
 </context>
 </TS>

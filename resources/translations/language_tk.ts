@@ -546,6 +546,14 @@ Lütfen farklı pozlamalara sahip 3 veya daha fazla fotoğraf seçin.</translati
         <translation>Bu sayfayı göstermek için bir web tarayıcısı başlatılamadı. Sayfayı kendiniz açabilirsiniz:
 %1</translation>
     </message>
+    <message>
+        <source>Export HDR Image…</source>
+        <translation>HDR görüntüsünü dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Exporting the HDR image…</source>
+        <translation>HDR görüntüsü dışa aktarılıyor…</translation>
+    </message>
 </context>
 <context>
     <name>LxTilesFrame</name>
@@ -750,6 +758,60 @@ Kırmızı, yeşil ve mavi kanalları göstermek için sağ tıklayın.</transla
     <message>
         <source>it is not a regular file</source>
         <translation>normal bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExportDialog</name>
+    <message>
+        <source>Export HDR Image</source>
+        <translation>HDR görüntüsünü dışa aktar</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Biçim:</translation>
+    </message>
+    <message>
+        <source>Peak brightness:</source>
+        <translation>Tepe parlaklık:</translation>
+    </message>
+    <message>
+        <source>The image is made from the merge&apos;s radiance map for HDR screens. The looks and sliders are 8-bit edits and do not apply to it.</source>
+        <translation>Görüntü, HDR ekranlar için birleştirmenin ışıma haritasından oluşturulur. Görünümler ve kaydırıcılar 8 bitlik düzenlemelerdir ve ona uygulanmaz.</translation>
+    </message>
+</context>
+<context>
+    <name>LxHdrExport</name>
+    <message>
+        <source>This system&apos;s AVIF library has no encoder.</source>
+        <translation>Bu sistemin AVIF kitaplığında kodlayıcı yok.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as AVIF (%1).</source>
+        <translation>Görüntü AVIF olarak kodlanamadı (%1).</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded as JPEG XL.</source>
+        <translation>Görüntü JPEG XL olarak kodlanamadı.</translation>
+    </message>
+    <message>
+        <source>There is no radiance map to export.</source>
+        <translation>Dışa aktarılacak ışıma haritası yok.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to encode the image.</source>
+        <translation>Görüntüyü kodlamak için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>An HDR image is saved as an AVIF (.avif) or JPEG XL (.jxl) file.</source>
+        <translation>HDR görüntüsü AVIF (.avif) veya JPEG XL (.jxl) dosyası olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>The peak brightness must lie between 400 and 10000 cd/m².</source>
+        <translation>Tepe parlaklık 400 ile 10000 cd/m² arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The image could not be encoded (%1).</source>
+        <translation>Görüntü kodlanamadı (%1).</translation>
     </message>
 </context>
 </TS>

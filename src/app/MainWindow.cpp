@@ -5,6 +5,8 @@
 #include "LxEnvironment.h"
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
+#include "LxHdrExport.h"
+#include "LxHdrExportDialog.h"
 #include "LxImageExport.h"
 #include "LxFileController.h"
 #include "LxLanguage.h"
@@ -20,15 +22,18 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace Ui {
@@ -132,6 +137,7 @@ void MainWindow::initMenu() {
     m_saveAction->setShortcut(QKeySequence::Save);
     m_exportMapAction =
         file->addAction(tr("Export Radiance Map…"), this, &MainWindow::exportRadianceMap);
+    m_exportHdrAction = file->addAction(tr("Export HDR Image…"), this, &MainWindow::exportHdrImage);
     file->addSeparator();
     QAction* quit = file->addAction(tr("E&xit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -298,6 +304,8 @@ void MainWindow::onHDRImageSelected(QStringList files) {
 void MainWindow::onAnalysed(const LxAnalysisResult& result) {
     if (result.code == LxHDRCancelled) return;
     m_analysis = result;
+    if (!result.radianceMap.empty())
+        m_hdrReferenceMedian = LxHdrMapping::medianLinearLuminance(result.image);
     // The window shows the image; it needs no second copy.
     m_analysis.image = QImage();
     onHDRFinished(result.image, result.image, result.code);
@@ -365,6 +373,45 @@ void MainWindow::exportRadianceMap() {
         LxImageExport::writeRadianceMap(m_analysis.radianceMap, path, &error, m_analysis.files);
     QApplication::restoreOverrideCursor();
     if (!written) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
+                             QMessageBox::Ok);
+        return;
+    }
+    settings->setLastSaveDir(QFileInfo(path).absolutePath());
+}
+
+void MainWindow::exportHdrImage() {
+    if (m_currentFrame != AdjustingFrame || !haveRadianceMap()) return;
+    LxHdrExportDialog choices(this);
+    if (choices.exec() != QDialog::Accepted) return;
+    choices.remember();
+    LxSettings* settings = LxSettings::defaultSettings();
+    QString path;
+    if (LxFileController::saveHdrImageDialog(this, path, settings->lastSaveDir(),
+                                             choices.suffix()) != 1 ||
+        path.isEmpty())
+        return;
+    LxHdrExportOptions options;
+    options.peak = choices.peak();
+    options.referenceMedian = m_hdrReferenceMedian;
+    options.metadataSource = m_analysis.referenceFile;
+    options.sourceFiles = m_analysis.files;
+    // Encoding takes seconds: it runs beside the window, which waits with a
+    // busy dialog instead of freezing.
+    const cv::Mat map = m_analysis.radianceMap;
+    QFutureWatcher<QString> watcher;
+    QProgressDialog busy(tr("Exporting the HDR image…"), QString(), 0, 0, this);
+    busy.setWindowModality(Qt::WindowModal);
+    busy.setMinimumDuration(0);
+    connect(&watcher, &QFutureWatcher<QString>::finished, &busy, &QProgressDialog::accept);
+    watcher.setFuture(QtConcurrent::run([map, path, options] {
+        QString error;
+        return LxHdrExport::write(map, path, options, &error) ? QString() : error;
+    }));
+    busy.exec();
+    watcher.waitForFinished();
+    const QString error = watcher.result();
+    if (!error.isEmpty()) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), error,
                              QMessageBox::Ok);
         return;
@@ -464,10 +511,12 @@ void MainWindow::updateMenuActions() {
         m_importAction->setEnabled(false);
         m_saveAction->setEnabled(true);
         m_exportMapAction->setEnabled(haveRadianceMap());
+        m_exportHdrAction->setEnabled(haveRadianceMap());
         adjustingFrame()->updateZoomAction();
     } else {
         m_saveAction->setEnabled(false);
         m_exportMapAction->setEnabled(false);
+        m_exportHdrAction->setEnabled(false);
         m_importAction->setEnabled(true);
         for (QAction* a : {m_actualSizeAction, m_fitInAction, m_zoomInAction, m_zoomOutAction})
             a->setEnabled(false);

@@ -55,6 +55,8 @@ public slots:
     void save();
     // Writes the radiance map of the last bracketing merge (.hdr or .exr).
     void exportRadianceMap();
+    // Writes the last bracketing merge as an HDR image (AVIF or JPEG XL).
+    void exportHdrImage();
     void zoomActual();
     void zoomFit();
     void zoomIn();
@@ -92,6 +94,7 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_importAction = nullptr;
     QAction* m_exportMapAction = nullptr;
+    QAction* m_exportHdrAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
@@ -101,6 +104,9 @@ private:
     // The last analysis: its files, reference photo, failure text and, for
     // a merge, the radiance map Export Radiance Map writes.
     LxAnalysisResult m_analysis;
+    // The median linear luminance of the merge's 8-bit result, which sets
+    // the brightness of its HDR image; the result itself is not kept.
+    double m_hdrReferenceMedian = 0.18;
     bool haveRadianceMap() const;
     QActionGroup* m_languageGroup = nullptr;
     Ui::MainWindow* ui = nullptr;

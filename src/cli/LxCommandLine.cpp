@@ -2,6 +2,7 @@
 
 #include "LxBatchPlan.h"
 #include "LxFileTypes.h"
+#include "LxHdrExport.h"
 #include "LxEffect.h"
 #include "LxEngineController.h"
 #include "LxHDREngineController.h"
@@ -58,7 +59,8 @@ QString english(const char* context, const char* key) {
 const char* const kUsage =
     "Usage: velmora-hdr [FILE...]\n"
     "       velmora-hdr merge [--remove-ghosts] [OPTIONS] -o OUT FILE...\n"
-    "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif] [--plan FILE|--dry-run] "
+    "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif|avif|jxl] "
+    "[--plan FILE|--dry-run] "
     "[OPTIONS] -o DIR FILE_OR_FOLDER...\n"
     "       velmora-hdr run --plan FILE [--task N]\n"
     "       velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]\n";
@@ -69,7 +71,8 @@ const char* const kDescription =
     "merge   One photo is brought to the working size, two or more bracketed photos are\n"
     "        aligned, merged and tone-mapped, as the application does. The format of OUT\n"
     "        follows its suffix (jpg, png, tif, bmp); for a merge, .hdr (Radiance) or .exr\n"
-    "        (OpenEXR) writes the radiance map itself, before tone mapping.\n"
+    "        (OpenEXR) writes the radiance map itself, before tone mapping, and .avif or\n"
+    "        .jxl an HDR image for HDR screens (10-bit, PQ, BT.2020) made from it.\n"
     "batch   Splits the inputs into bracketed sets and merges each into\n"
     "        DIR/<first file>_hdr.<format>, never overwriting a file. Sets are every N\n"
     "        photos in name order, or with 'auto' (the default) the photos in order of\n"
@@ -93,6 +96,9 @@ const char* const kDescription =
     "  --save-look FILE    write the look the options give to FILE; alone, with no\n"
     "                      command, only that is done (--name names the look)\n"
     "  --quality Q         JPEG quality 1-100 (default 95)\n"
+    "  --hdr-peak NITS     the brightest light of an .avif or .jxl result, 400-10000\n"
+    "                      cd/m² (default 1000); a set of one photo has no radiance\n"
+    "                      map and gives none\n"
     "  -o PATH             output file (merge) or folder (batch)\n"
     "\n"
     "Exit status: 0 when everything was written, 1 when an input failed, 2 for a usage "
@@ -149,7 +155,14 @@ struct LxRunOptions {
     LxEffect effect;
     int quality = 95;
     QString imageId; // the batch set's identifier, carried by its result
+    double hdrPeak = LxHdrMapping::kDefaultPeak; // of .avif and .jxl results, cd/m²
 };
+
+// Why an HDR image cannot be made of a set of one photo.
+QString singlePhotoHdrRefusal() {
+    return QStringLiteral("an HDR image (.avif, .jxl) is made from the radiance map of two or "
+                          "more bracketed photos; a single photo has none");
+}
 
 // Writes the look the options give to the file --save-look names.
 bool saveLook(const QCommandLineParser& parser, const LxRunOptions& run, int* code) {
@@ -227,6 +240,16 @@ bool readSharedOptions(const QCommandLineParser& parser, LxRunOptions* run, int*
         run->adjust = true;
     }
     if (parser.isSet(QStringLiteral("save-look")) && !saveLook(parser, *run, code)) return false;
+    if (parser.isSet(QStringLiteral("hdr-peak"))) {
+        bool ok = false;
+        run->hdrPeak = parser.value(QStringLiteral("hdr-peak")).toDouble(&ok);
+        if (!ok || !(run->hdrPeak >= LxHdrMapping::kMinPeak) ||
+            !(run->hdrPeak <= LxHdrMapping::kMaxPeak)) {
+            *code = usageError(
+                QStringLiteral("--hdr-peak takes the peak brightness in cd/m², 400 to 10000"));
+            return false;
+        }
+    }
     if (parser.isSet(QStringLiteral("quality"))) {
         bool ok = false;
         run->quality = parser.value(QStringLiteral("quality")).toInt(&ok);
@@ -247,6 +270,8 @@ void addSharedOptions(QCommandLineParser& parser) {
     parser.addOption(
         {QStringLiteral("quality"), QStringLiteral("JPEG quality"), QStringLiteral("Q")});
     parser.addOption({QStringLiteral("look"), QStringLiteral("look file"), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("hdr-peak"), QStringLiteral("HDR peak"), QStringLiteral("NITS")});
     parser.addOption({QStringLiteral("save-look"), QStringLiteral("look file to write"),
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("name"), QStringLiteral("look name"), QStringLiteral("NAME")});
@@ -307,6 +332,8 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     // A radiance map output is the merge itself, before tone mapping.
     request.radianceMapOnly = LxImageExport::isRadianceMapFile(output);
     request.progress = showProgress;
+    const bool hdrImage = LxHdrExport::isHdrFile(output);
+    if (hdrImage && files.size() < 2) return singlePhotoHdrRefusal();
     LxAnalysisResult analysis;
     {
         LxHeapReuse heapReuse;
@@ -320,6 +347,22 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
             LxImageExport::writeRadianceMap(analysis.radianceMap, output, &error, files);
         if (done && written) *written = output;
         return done ? QString() : error;
+    }
+    if (hdrImage) {
+        // The tone-mapped picture sets the brightness of the HDR one; the
+        // look and the sliders are 8-bit edits and do not apply.
+        LxHdrExportOptions hdrOptions;
+        hdrOptions.peak = options.hdrPeak;
+        hdrOptions.referenceMedian = LxHdrMapping::medianLinearLuminance(analysis.image);
+        analysis.image = QImage();
+        hdrOptions.metadataSource = analysis.referenceFile;
+        hdrOptions.sourceFiles = files;
+        hdrOptions.keepExisting = keepExisting;
+        hdrOptions.imageId = options.imageId;
+        QString error;
+        if (!LxHdrExport::write(analysis.radianceMap, output, hdrOptions, &error, written))
+            return error;
+        return QString();
     }
     // The map is not needed any more, and a batch should not carry one
     // set's map into the next.
@@ -368,14 +411,16 @@ QStringList withoutRepeats(const QStringList& files) {
 
 // Why `output` is not a file a merge or batch may write, or empty.
 QString outputFormatRefusal(const QString& output) {
-    if (LxImageExport::isWritableFormat(output)) return QString();
+    if (LxImageExport::isWritableFormat(output) || LxHdrExport::isHdrFile(output)) return QString();
     const QString suffix = QFileInfo(output).suffix();
     return suffix.isEmpty()
                ? QStringLiteral("%1: the output needs a suffix that names its format "
-                                "(jpg, png, tif, bmp; hdr or exr for a radiance map)")
+                                "(jpg, png, tif, bmp; hdr or exr for a radiance map; avif or "
+                                "jxl for an HDR image)")
                      .arg(output)
                : QStringLiteral("%1: '.%2' is not a format velmora-hdr writes; use jpg, png, "
-                                "tif, bmp, or hdr or exr for a radiance map")
+                                "tif, bmp, hdr or exr for a radiance map, or avif or jxl for an "
+                                "HDR image")
                      .arg(output, suffix);
 }
 
@@ -402,6 +447,13 @@ int runMerge(const QStringList& arguments) {
             return usageError(
                 QStringLiteral("--effect and --denoise do not apply to a radiance map"));
     }
+    if (LxHdrExport::isHdrFile(output)) {
+        if (files.size() < 2) return usageError(singlePhotoHdrRefusal());
+        if (options.adjust)
+            return usageError(QStringLiteral(
+                "--effect, --look and --denoise are 8-bit edits and do not apply to an HDR "
+                "image"));
+    }
     for (const QString& file : files)
         if (!lxIsPhotoFile(file)) {
             err() << file << ": " << english("MainWindow", "IDS_READ_FAILED") << "\n";
@@ -425,9 +477,11 @@ QString setLabel(const QStringList& files) {
 
 // The options of a set as a plan line holds them. A look is written whole,
 // so a plan runs the same anywhere, whatever look files that machine has.
-QJsonObject planOptions(const LxRunOptions& options) {
+QJsonObject planOptions(const LxRunOptions& options, bool hdrImage) {
     QJsonObject object{{QStringLiteral("removeGhosts"), options.removeGhosts},
                        {QStringLiteral("quality"), options.quality}};
+    // Only HDR results carry it, so other sets keep their identifiers.
+    if (hdrImage) object.insert(QStringLiteral("hdrPeak"), options.hdrPeak);
     if (options.adjust) {
         LxLook look;
         look.effect = options.effect;
@@ -455,6 +509,15 @@ bool runOptionsFromPlan(const QJsonObject& object, LxRunOptions* options, QStrin
         }
         result.quality = int(q);
     }
+    const QJsonValue peak = object.value(QStringLiteral("hdrPeak"));
+    if (!peak.isUndefined()) {
+        const double nits = peak.toDouble(-1.0);
+        if (!peak.isDouble() || nits < LxHdrMapping::kMinPeak || nits > LxHdrMapping::kMaxPeak) {
+            *error = QStringLiteral("\"options.hdrPeak\" must be a number from 400 to 10000");
+            return false;
+        }
+        result.hdrPeak = nits;
+    }
     const QJsonValue look = object.value(QStringLiteral("look"));
     if (!look.isUndefined()) {
         LxLook read;
@@ -479,7 +542,7 @@ LxPlanTask planTask(const QStringList& set, const QString& dir, const QString& s
     for (const QString& file : set)
         task.inputs << QFileInfo(file).absoluteFilePath();
     task.output = QFileInfo(LxBatchPlan::resultName(dir, set.first(), suffix)).absoluteFilePath();
-    task.options = planOptions(options);
+    task.options = planOptions(options, LxHdrExport::isHdrFile(task.output));
     return task;
 }
 
@@ -557,9 +620,15 @@ int runBatch(const QStringList& arguments) {
         if (suffix == QLatin1String("jpeg")) suffix = QStringLiteral("jpg");
         if (suffix == QLatin1String("tiff")) suffix = QStringLiteral("tif");
         if (suffix != QLatin1String("jpg") && suffix != QLatin1String("png") &&
-            suffix != QLatin1String("tif"))
-            return usageError(QStringLiteral("--format takes jpg, png or tif"));
+            suffix != QLatin1String("tif") && suffix != QLatin1String("avif") &&
+            suffix != QLatin1String("jxl"))
+            return usageError(QStringLiteral("--format takes jpg, png, tif, avif or jxl"));
     }
+    const bool hdrImages = suffix == QLatin1String("avif") || suffix == QLatin1String("jxl");
+    if (hdrImages && options.adjust)
+        return usageError(QStringLiteral("--effect, --look and --denoise are 8-bit edits and do "
+                                         "not apply to HDR images (--format %1)")
+                              .arg(suffix));
     if (parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("batch needs photos or folders to process"));
 
@@ -638,7 +707,9 @@ int runBatch(const QStringList& arguments) {
     // usually a bracket the grouping did not find.
     if (!singles.isEmpty() && groupSize != 1)
         err() << "velmora-hdr: warning: " << countText(singles.size(), "set has", "sets have")
-              << " one photo only, brought to the working size instead of merged: "
+              << (hdrImages ? " one photo only and so no radiance map for an HDR image; "
+                              "skipped: "
+                            : " one photo only, brought to the working size instead of merged: ")
               << singles.join(QStringLiteral(", ")) << "\n";
     const QString outputDir = dir.isEmpty() ? QStringLiteral(".") : dir;
     QList<LxPlanTask> tasks;
@@ -687,6 +758,12 @@ int runBatch(const QStringList& arguments) {
         setInterruptNote(QStringLiteral("velmora-hdr: interrupted at set %1; the sets before it "
                                         "are written\n")
                              .arg(head));
+        if (hdrImages && set.size() == 1) {
+            err() << "velmora-hdr: warning: " << head << ": skipped: " << singlePhotoHdrRefusal()
+                  << "\n";
+            code = LxCommandLine::InputFailed;
+            continue;
+        }
         QString output;
         options.imageId = tasks[i].setId();
         const QString why = produce(set, wanted, options, true, &output);
@@ -763,6 +840,11 @@ int runPlanTask(const QStringList& arguments) {
                   << ": the photo is not there (moved or deleted since the plan was made)\n";
             return LxCommandLine::InputFailed;
         }
+    if (LxHdrExport::isHdrFile(task.output) && task.inputs.size() == 1) {
+        err() << "velmora-hdr: warning: " << head << ": skipped: " << singlePhotoHdrRefusal()
+              << "\n";
+        return LxCommandLine::InputFailed;
+    }
     options.imageId = task.setId();
     const QString done = finishedResult(task.output, options.imageId);
     if (!done.isEmpty()) {

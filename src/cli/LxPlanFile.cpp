@@ -74,10 +74,10 @@ bool LxPlanFile::parseLine(const QByteArray& line, LxPlanTask* task, QString* er
     result.output = root.value(QStringLiteral("output")).toString();
     const QString suffix = QFileInfo(result.output).suffix();
     if (!QDir::isAbsolutePath(result.output) ||
-        !QStringList{"jpg", "png", "tif"}.contains(suffix)) {
-        *error =
-            fieldError(QStringLiteral("output"),
-                       QStringLiteral("must be an absolute path ending in .jpg, .png or .tif"));
+        !QStringList{"jpg", "png", "tif", "avif", "jxl"}.contains(suffix)) {
+        *error = fieldError(
+            QStringLiteral("output"),
+            QStringLiteral("must be an absolute path ending in .jpg, .png, .tif, .avif or .jxl"));
         return false;
     }
     const QJsonValue options = root.value(QStringLiteral("options"));

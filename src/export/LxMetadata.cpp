@@ -30,6 +30,9 @@ using ImagePtr = std::unique_ptr<Exiv2::Image>;
 
 ImagePtr openFile(const QString& path) {
     routeExiv2Messages();
+    // AVIF and JPEG XL results are read back for their set identifier.
+    static const bool bmff = Exiv2::enableBMFF(true);
+    Q_UNUSED(bmff);
     ImagePtr image(Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
     image->readMetadata();
     return image;
@@ -223,6 +226,32 @@ QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, c
             return rewrite(encoded, exif, iccProfile);
         } catch (const std::exception& e) {
             qCDebug(lcMetadata) << "metadata not written" << (withMakerNote ? "with" : "without")
+                                << "maker notes:" << e.what();
+            if (error) *error = QString::fromLocal8Bit(e.what());
+        }
+    }
+    return QByteArray();
+}
+
+QByteArray LxMetadata::exifBlock(const QString& source, const QSize& size, const QString& software,
+                                 QString* error, const QString& imageId) {
+    routeExiv2Messages();
+    const Exiv2::ExifData original = sourceExif(source);
+    for (bool withMakerNote : {true, false}) {
+        try {
+            Exiv2::ExifData exif = transferable(original, withMakerNote);
+            exif["Exif.Image.Orientation"] = uint16_t(1);
+            exif["Exif.Image.Software"] = software.toStdString();
+            if (!imageId.isEmpty()) exif["Exif.Photo.ImageUniqueID"] = imageId.toStdString();
+            exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
+            exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
+            exif["Exif.Photo.ColorSpace"] = uint16_t(0xFFFF);
+            Exiv2::Blob blob;
+            Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+            if (blob.empty()) throw Exiv2::Error(Exiv2::kerErrorMessage, "empty EXIF");
+            return QByteArray(reinterpret_cast<const char*>(blob.data()), int(blob.size()));
+        } catch (const std::exception& e) {
+            qCDebug(lcMetadata) << "EXIF block not made" << (withMakerNote ? "with" : "without")
                                 << "maker notes:" << e.what();
             if (error) *error = QString::fromLocal8Bit(e.what());
         }

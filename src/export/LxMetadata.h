@@ -44,4 +44,10 @@ public:
     static QByteArray embed(const QByteArray& encoded, const QString& source, const QSize& size,
                             const QString& software, const QByteArray& iccProfile, QString* error,
                             const QString& imageId = QString());
+    // The same EXIF as embed() puts in, as a TIFF-structured block for
+    // formats whose encoders take EXIF as a payload (AVIF, JPEG XL). The
+    // colour space tag says "uncalibrated": the file's own colour signal
+    // describes it. Empty with a reason in `error` when it cannot be made.
+    static QByteArray exifBlock(const QString& source, const QSize& size, const QString& software,
+                                QString* error, const QString& imageId = QString());
 };

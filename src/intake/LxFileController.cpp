@@ -32,11 +32,18 @@ QStringList LxFileController::radianceMapFilters() {
     return {QStringLiteral("Radiance HDR image (*.hdr)"), QStringLiteral("OpenEXR image (*.exr)")};
 }
 
+QStringList LxFileController::hdrImageFilters() {
+    return {QStringLiteral("AVIF image (*.avif)"), QStringLiteral("JPEG XL image (*.jxl)")};
+}
+
 QString LxFileController::defaultSuffixFor(const QString& filter) {
     static const char* const suffixes[] = {"jpg", "png", "bmp", "tif"};
     static const char* const mapSuffixes[] = {"hdr", "exr"};
+    static const char* const hdrSuffixes[] = {"avif", "jxl"};
     int index = saveFilters().indexOf(filter);
     if (index >= 0) return QString::fromLatin1(suffixes[index]);
+    index = hdrImageFilters().indexOf(filter);
+    if (index >= 0) return QString::fromLatin1(hdrSuffixes[index]);
     index = radianceMapFilters().indexOf(filter);
     return index < 0 ? QString() : QString::fromLatin1(mapSuffixes[index]);
 }
@@ -140,6 +147,12 @@ int LxFileController::saveImageDialog(QWidget* parent, QString& fileName, const 
                                       const QString& filter, LxSaveOptions* options,
                                       const QString& suggestedName) {
     return runSaveDialog(parent, fileName, dir, saveFilters(), filter, options, suggestedName);
+}
+
+int LxFileController::saveHdrImageDialog(QWidget* parent, QString& fileName, const QString& dir,
+                                         const QString& suffix) {
+    const QString filter = hdrImageFilters().value(suffix == QLatin1String("jxl") ? 1 : 0);
+    return runSaveDialog(parent, fileName, dir, {filter}, filter);
 }
 
 int LxFileController::saveRadianceMapDialog(QWidget* parent, QString& fileName,

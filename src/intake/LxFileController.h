@@ -25,10 +25,14 @@ public:
 
     // The same dialog for a radiance map: Radiance .hdr or OpenEXR .exr.
     static int saveRadianceMapDialog(QWidget* parent, QString& fileName, const QString& dir);
+    // The save dialog of an HDR image in the format `suffix` ("avif", "jxl").
+    static int saveHdrImageDialog(QWidget* parent, QString& fileName, const QString& dir,
+                                  const QString& suffix);
 
     // The save dialog's filters, JPEG first.
     static QStringList saveFilters();
     static QStringList radianceMapFilters();
+    static QStringList hdrImageFilters();
     // Suffix added to a name typed without one, for a save filter; empty if unknown.
     static QString defaultSuffixFor(const QString& filter);
 

@@ -14,6 +14,8 @@ const char* const kRecentSetsKey = "/app/recentSets";
 const char* const kSaveFormatKey = "/app/lastSaveFormat";
 const char* const kJpegQualityKey = "/app/jpegQuality";
 const char* const kTiffCompressionKey = "/app/tiffCompression";
+const char* const kHdrFormatKey = "/app/hdrFormat";
+const char* const kHdrPeakKey = "/app/hdrPeak";
 } // namespace
 
 LxSettings* LxSettings::defaultSettings() {
@@ -123,4 +125,21 @@ int LxSettings::tiffCompression() const {
 
 void LxSettings::setTiffCompression(int compression) {
     write(kTiffCompressionKey, compression);
+}
+
+QString LxSettings::hdrFormat() const {
+    const QString suffix = m_settings->value(QLatin1String(kHdrFormatKey)).toString();
+    return suffix == QLatin1String("jxl") ? suffix : QStringLiteral("avif");
+}
+
+void LxSettings::setHdrFormat(const QString& suffix) {
+    write(kHdrFormatKey, suffix);
+}
+
+int LxSettings::hdrPeak() const {
+    return qBound(400, m_settings->value(QLatin1String(kHdrPeakKey), 1000).toInt(), 10000);
+}
+
+void LxSettings::setHdrPeak(int nits) {
+    write(kHdrPeakKey, nits);
 }

@@ -34,6 +34,12 @@ public:
     void setJpegQuality(int quality);
     int tiffCompression() const;
     void setTiffCompression(int compression);
+    // The HDR image export's format ("avif" until another is chosen) and
+    // peak brightness in cd/m² (1000; kept within 400-10000).
+    QString hdrFormat() const;
+    void setHdrFormat(const QString& suffix);
+    int hdrPeak() const;
+    void setHdrPeak(int nits);
 
     // The photo sets imported last, newest first, at most recentLimit. A set
     // added again moves to the front instead of being listed twice.

@@ -7,6 +7,7 @@
 #include "LxAdjustingFrame.h"
 #include "LxFileController.h"
 #include "LxHDREngineController.h"
+#include "LxHdrExportDialog.h"
 #include "LxLanguage.h"
 #include "LxLookLibrary.h"
 #include "LxSettings.h"
@@ -153,7 +154,8 @@ void TstMainWindow::menusAreTranslatedAndComplete() {
     QCOMPARE(fileAction(w, 1)->text(), QStringLiteral("Open Recent"));
     QCOMPARE(fileAction(w, 3)->text(), QStringLiteral("Save"));
     QCOMPARE(fileAction(w, 4)->text(), QString::fromUtf8("Export Radiance Map…"));
-    QCOMPARE(fileAction(w, 6)->menuRole(), QAction::QuitRole);
+    QCOMPARE(fileAction(w, 5)->text(), QString::fromUtf8("Export HDR Image…"));
+    QCOMPARE(fileAction(w, 7)->menuRole(), QAction::QuitRole);
     const QList<QAction*> view = viewActions(w);
     QCOMPARE(view.size(), 4);
     QCOMPARE(view.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
@@ -394,11 +396,14 @@ void TstMainWindow::radianceMapExport() {
     MainWindow w;
     w.show();
     QAction* exportMap = fileAction(w, 4);
+    QAction* exportHdr = fileAction(w, 5);
     QVERIFY(!exportMap->isEnabled()); // import page
+    QVERIFY(!exportHdr->isEnabled());
 
     w.onHDRImageSelected({frob.arg(2600), frob.arg(2601), frob.arg(2602)});
     QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
     QVERIFY(exportMap->isEnabled());
+    QVERIFY(exportHdr->isEnabled());
     // The same merge made apart from the window: what the export must hold.
     LxAnalysisRequest request;
     request.files = {frob.arg(2600), frob.arg(2601), frob.arg(2602)};
@@ -417,13 +422,31 @@ void TstMainWindow::radianceMapExport() {
     // The image export of the merge carries the reference frame's EXIF.
     QVERIFY(w.adjustingFrame()->metadataSource.startsWith(frob.left(frob.size() - 8)));
 
+    // The HDR image: its dialog taken as it opens (the remembered format,
+    // AVIF at first), then the file dialog; the file is an AVIF.
+    g_savePath = dir.filePath(QStringLiteral("scene.avif"));
+    QTimer accept;
+    accept.setInterval(10);
+    connect(&accept, &QTimer::timeout, [] {
+        if (auto* choices = qobject_cast<LxHdrExportDialog*>(QApplication::activeModalWidget()))
+            choices->accept();
+    });
+    accept.start();
+    exportHdr->trigger();
+    accept.stop();
+    QFile avif(g_savePath);
+    QVERIFY(avif.open(QIODevice::ReadOnly));
+    QCOMPARE(avif.read(12).mid(4), QByteArray("ftypavif"));
+
     w.adjustingFrame()->unsavedResult = false;
     w.adjustingFrame()->startover();
     QVERIFY(!exportMap->isEnabled());
+    QVERIFY(!exportHdr->isEnabled());
     // Single Photo Mode has no radiance map, even with an earlier one in memory.
     w.onHDRImageSelected({frob.arg(2601)});
     QCOMPARE(w.currentFrame(), MainWindow::AdjustingFrame);
     QVERIFY(!exportMap->isEnabled());
+    QVERIFY(!exportHdr->isEnabled());
     w.adjustingFrame()->unsavedResult = false;
     g_savePath.clear();
 }

@@ -74,6 +74,7 @@ private slots:
     void mergeFailures_data();
     void mergeFailures();
     void batchGoesOnAfterAFailedSet();
+    void hdrImages();
     void lookFiles();
 };
 
@@ -129,6 +130,15 @@ void TstCommandLine::usageErrors_data() {
         << QStringList{"merge", "--denoise", "lots", "-o", "x.jpg", photo};
     QTest::newRow("quality zero") << QStringList{"merge", "--quality", "0", "-o", "x.jpg", photo};
     QTest::newRow("radiance map of one photo") << QStringList{"merge", "-o", "x.hdr", photo};
+    QTest::newRow("HDR image of one photo") << QStringList{"merge", "-o", "x.avif", photo};
+    QTest::newRow("HDR peak too high")
+        << QStringList{"merge", "--hdr-peak", "12000", "-o", "x.jxl", "a.jpg", "b.jpg"};
+    QTest::newRow("HDR peak not a number")
+        << QStringList{"merge", "--hdr-peak", "bright", "-o", "x.jxl", "a.jpg", "b.jpg"};
+    QTest::newRow("preset on an HDR image")
+        << QStringList{"merge", "--effect", "1", "-o", "x.avif", "a.jpg", "b.jpg"};
+    QTest::newRow("batch HDR with a preset")
+        << QStringList{"batch", "--format", "jxl", "--effect", "1", "-o", "out", photo};
     QTest::newRow("batch format") << QStringList{"batch", "--format", "gif", "-o", "out", photo};
     QTest::newRow("batch group") << QStringList{"batch", "--group", "0", "-o", "out", photo};
     QTest::newRow("batch without inputs") << QStringList{"batch", "-o", "out"};
@@ -329,6 +339,33 @@ void TstCommandLine::batchGoesOnAfterAFailedSet() {
     QVERIFY(!QImage(out + "/shot_0_hdr_1.jpg").isNull());
     QVERIFY(!QImage(out + "/shot_6_hdr.jpg").isNull());
     QVERIFY(!QFileInfo::exists(out + "/shot_3_hdr.jpg"));
+}
+
+// HDR images need a radiance map: a merge of one photo is refused with a
+// message saying why; batch writes the sets that have one, skips a set of
+// one photo with a warning and counts it as failed.
+void TstCommandLine::hdrImages() {
+    if (!QFileInfo::exists(frobisher().first())) QSKIP("test data absent: ../shared/testdata");
+    QTemporaryDir dir;
+    const Run single = velmora({"merge", "-o", "one.avif", frobisher().first()}, dir.path());
+    QCOMPARE(single.code, 2);
+    QVERIFY2(single.err.contains(QLatin1String("a single photo has none")), qPrintable(single.err));
+
+    const Run merged = velmora(
+        QStringList{"merge", "--hdr-peak", "1600", "-o", "set.avif"} + frobisher(), dir.path());
+    QVERIFY2(merged.code == 0, qPrintable(merged.err));
+    QVERIFY(QFileInfo(dir.filePath("set.avif")).size() > 0);
+
+    const Run batch =
+        velmora(QStringList{"batch", "--group", "2", "--format", "jxl", "-o", "out"} + frobisher(),
+                dir.path());
+    QCOMPARE(batch.code, 1);
+    QVERIFY2(batch.err.contains(QLatin1String("warning: 2/2 IMG_2602.jpg: skipped")),
+             qPrintable(batch.err));
+    QVERIFY2(batch.err.trimmed().endsWith(QLatin1String("1 written, 1 failed")),
+             qPrintable(batch.err));
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"IMG_2600_hdr.jxl"});
 }
 
 // A look saved from options gives exactly the picture those options give;

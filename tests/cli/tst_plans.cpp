@@ -153,6 +153,7 @@ private slots:
     void planErrors();
     void realBracketSets();
     void dryRunShowsTheSets();
+    void singlePhotoHdrTaskFails();
 
 private:
     QTemporaryDir m_singles; // three photos and a plan of one set each
@@ -337,6 +338,13 @@ void TstPlans::planErrors_data() {
                     R"("look":{"format":"velmora-look","version":1,"colour":{"gamma":900}})");
     QTest::newRow("look out of range")
         << QStringList{"run", "--plan", "plan.jsonl", "--task", "1"} << badLook << "colour.gamma";
+    QByteArray badPeak = good;
+    badPeak.replace(R"("quality":95)", R"("quality":95,"hdrPeak":50)")
+        .replace(".jpg\"}", ".jxl\"}");
+    badPeak.replace("a_hdr.jpg", "a_hdr.jxl");
+    QTest::newRow("HDR peak out of range")
+        << QStringList{"run", "--plan", "plan.jsonl", "--task", "1"} << badPeak
+        << "options.hdrPeak";
     QTest::newRow("plan onto a photo")
         << QStringList{"batch", "--plan", "in/a.jpg", "-o", "out", "in"} << good << "a.jpg";
 }
@@ -438,6 +446,26 @@ void TstPlans::dryRunShowsTheSets() {
     QCOMPARE(none.code, 1);
     QVERIFY2(none.err.contains("no set found"), qPrintable(none.err));
     QCOMPARE(files(dir.path()), QStringList());
+}
+
+// A plan line carries the HDR peak; a set of one photo has no radiance map,
+// so its task is skipped with a warning and fails, writing nothing.
+void TstPlans::singlePhotoHdrTaskFails() {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("in"));
+    QVERIFY(writeShot(dir.filePath("in"), {"a.jpg", 0, 0, 100}));
+    const Run plan = velmora({"batch", "--group", "1", "--format", "avif", "--hdr-peak", "2000",
+                              "--plan", "plan.jsonl", "-o", "out", "in"},
+                             dir.path());
+    QVERIFY2(plan.code == 0, qPrintable(plan.err));
+    QFile file(dir.filePath("plan.jsonl"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(R"("hdrPeak":2000)"));
+    const Run run = velmora({"run", "--plan", "plan.jsonl", "--task", "1"}, dir.path());
+    QCOMPARE(run.code, 1);
+    QVERIFY2(run.err.contains(QLatin1String("warning: task 1 a.jpg: skipped")),
+             qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("out")) || files(dir.filePath("out")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstPlans)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "LxHdrExport.h"
 #include "LxImageExport.h"
 
 #include <QDir>
@@ -32,6 +33,10 @@ int exportInChild(const QString& path) {
         cv::Mat map(192, 256, CV_32FC3);
         cv::randu(map, 0.0f, 8.0f); // OpenCV's fixed seed: the same map every run
         written = LxImageExport::writeRadianceMap(map, path, &error);
+    } else if (LxHdrExport::isHdrFile(path)) {
+        cv::Mat map(192, 256, CV_32FC3);
+        cv::randu(map, 0.0f, 8.0f);
+        written = LxHdrExport::write(map, path, LxHdrExportOptions(), &error);
     } else {
         written = LxImageExport::writeImage(noisyImage(), path, &error);
     }
@@ -75,6 +80,10 @@ void TstSaveFaults::fullDiskKeepsEarlierFile_data() {
     // Written straight beside the target, so the system's reason comes through.
     QTest::newRow("radiance map") << "result.hdr"
                                   << "File too large";
+    QTest::newRow("hdr avif") << "result.avif"
+                              << "File too large";
+    QTest::newRow("hdr jpeg xl") << "result.jxl"
+                                 << "File too large";
 }
 
 void TstSaveFaults::fullDiskKeepsEarlierFile() {
