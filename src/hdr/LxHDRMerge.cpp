@@ -3,27 +3,62 @@
 #include <algorithm>
 #include <cmath>
 #include <opencv2/core/utility.hpp>
-#include <opencv2/photo.hpp>
 
 namespace {
 
-// Rows per merge band: the band's float temporaries stay around a megabyte,
-// so they are recycled by the allocator instead of mapped and faulted afresh.
+// Rows per merge band: each band is made and then raised to exp() while its
+// rows are still in cache, and both cores share the bands.
 constexpr int kMergeBandRows = 32;
 
-// One band through OpenCV's own merge: the result of one call over the frame.
-void mergeBand(cv::MergeDebevec& merge, const std::vector<cv::Mat>& band,
-               const std::vector<float>& times, cv::Mat& out) {
-    const uchar* before = out.data;
-    merge.process(band, out, times);
-    CV_Assert(out.data == before); // written in place, not reallocated
-}
+// OpenCV's Debevec merge with its linear response, fused: each output sample
+// is made in one pass over the frames' pixels, with the same float
+// operations in the same order, so the map is OpenCV's bit for bit without
+// the frame-sized temporaries it zeroes and fills for every call (with the
+// page faults, half the merge's time). The tables come from the same OpenCV
+// calls it makes.
+struct DebevecTables {
+    float weight[256];         // the hat: z + 1 below 128, 256 - z from there
+    float logResponse[3][256]; // log of the linear response, 1 for z = 0
+    std::vector<float> logTimes;
 
-std::vector<cv::Mat> rowsOf(const std::vector<cv::Mat>& mats, const cv::Range& r) {
-    std::vector<cv::Mat> band(mats.size());
-    for (size_t i = 0; i < mats.size(); ++i)
-        band[i] = mats[i].rowRange(r);
-    return band;
+    explicit DebevecTables(const std::vector<float>& times) {
+        for (int z = 0; z < 256; ++z)
+            weight[z] = z < 128 ? float(z) + 1.0f : float(256 - z);
+        cv::Mat response(256, 1, CV_32FC3);
+        for (int z = 0; z < 256; ++z)
+            response.at<cv::Vec3f>(z) = cv::Vec3f::all(float(std::max(z, 1)));
+        cv::Mat logs;
+        cv::log(response, logs);
+        for (int z = 0; z < 256; ++z)
+            for (int c = 0; c < 3; ++c)
+                logResponse[c][z] = logs.at<cv::Vec3f>(z)[c];
+        cv::Mat t = cv::Mat(times, true), logT;
+        cv::log(t, logT);
+        logTimes.assign(logT.begin<float>(), logT.end<float>());
+    }
+};
+
+// Rows r of the radiance from the frames' rows r, before exp().
+void mergeRows(const DebevecTables& tables, const std::vector<cv::Mat>& frames, const cv::Range& r,
+               cv::Mat& out) {
+    const float third = float(1.0 / 3.0);
+    for (int y = r.start; y < r.end; ++y) {
+        float* o = out.ptr<float>(y - r.start);
+        for (int x = 0; x < out.cols; ++x, o += 3) {
+            float sum[3] = {0.0f, 0.0f, 0.0f}, weights = 0.0f;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const uchar* z = frames[i].ptr<uchar>(y) + 3 * x;
+                const float w =
+                    ((tables.weight[z[0]] + tables.weight[z[1]]) + tables.weight[z[2]]) * third;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += w * (tables.logResponse[c][z[c]] - tables.logTimes[i]);
+                weights += w;
+            }
+            const float inverse = 1.0f / weights;
+            for (int c = 0; c < 3; ++c)
+                o[c] = sum[c] * inverse;
+        }
+    }
 }
 
 } // namespace
@@ -48,20 +83,19 @@ void lxLiftClippedHighlights(cv::Mat& radiance, const cv::Mat& darkest, float da
 
 cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times) {
     CV_Assert(!aligned.empty() && aligned.size() == times.size());
+    for (const cv::Mat& frame : aligned)
+        CV_Assert(frame.type() == CV_8UC3 && frame.size() == aligned.front().size());
+    const DebevecTables tables(times);
     cv::Mat radiance(aligned.front().size(), CV_32FC3);
     const int rows = radiance.rows;
     const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
-    // The merge is a per-pixel formula, so bands of rows give exactly the map
-    // of one call over the frame while the temporaries shrink to band size
-    // and both cores share the work.
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
-        cv::Ptr<cv::MergeDebevec> merge = cv::createMergeDebevec();
         for (int b = range.start; b < range.end; ++b) {
             const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
-            const std::vector<cv::Mat> band = rowsOf(aligned, r);
             cv::Mat out = radiance.rowRange(r);
-            mergeBand(*merge, band, times, out);
-            lxLiftClippedHighlights(out, band.front(), times.front());
+            mergeRows(tables, aligned, r, out);
+            cv::exp(out, out);
+            lxLiftClippedHighlights(out, aligned.front().rowRange(r), times.front());
         }
     });
     return radiance;

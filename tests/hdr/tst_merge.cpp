@@ -62,6 +62,8 @@ private slots:
     void rampNeverFalls_data();
     void rampNeverFalls();
     void unclippedPixelsKeepOpenCVsMerge();
+    void everyLevelMatchesOpenCV_data();
+    void everyLevelMatchesOpenCV();
 };
 
 void TstMerge::clippedWindowIsBrightestAndNeutral() {
@@ -158,6 +160,44 @@ void TstMerge::unclippedPixelsKeepOpenCVsMerge() {
         }
     }
     QVERIFY(lifted > 1000); // the window and the sky are lifted
+}
+
+void TstMerge::everyLevelMatchesOpenCV_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<float>>("times");
+    QTest::newRow("3 frames, rows in no whole band")
+        << QSize(37, 45) << QVector<float>{0.01f, 0.1f, 1.f};
+    QTest::newRow("5 frames, uneven times")
+        << QSize(64, 70) << QVector<float>{1 / 3.f, 0.7f, 2.f, 9.f, 30.f};
+    QTest::newRow("2 frames, one row") << QSize(300, 1) << QVector<float>{0.5f, 4.f};
+}
+
+// Noise over every level in every frame: wherever the highlights are not
+// lifted, each sample is OpenCV's Debevec merge bit for bit.
+void TstMerge::everyLevelMatchesOpenCV() {
+    QFETCH(QSize, size);
+    QFETCH(QVector<float>, times);
+    cv::RNG rng(11);
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < times.size(); ++i) {
+        cv::Mat frame(size.height(), size.width(), CV_8UC3);
+        rng.fill(frame, cv::RNG::UNIFORM, 0, 256);
+        frames.push_back(frame);
+    }
+    const std::vector<float> t(times.begin(), times.end());
+    cv::Mat opencv;
+    cv::createMergeDebevec()->process(frames, opencv, t);
+    const cv::Mat ours = lxMergeExposures(frames, t);
+    int compared = 0;
+    for (int y = 0; y < ours.rows; ++y)
+        for (int x = 0; x < ours.cols; ++x) {
+            const cv::Vec3b z = frames[0].at<cv::Vec3b>(y, x);
+            if (std::max({z[0], z[1], z[2]}) > kLiftStart) continue;
+            ++compared;
+            if (ours.at<cv::Vec3f>(y, x) != opencv.at<cv::Vec3f>(y, x))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+        }
+    QVERIFY(size_t(compared) > ours.total() / 3);
 }
 
 QTEST_GUILESS_MAIN(TstMerge)
