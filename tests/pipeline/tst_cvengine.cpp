@@ -9,7 +9,6 @@
 #include <set>
 
 #include "LxCVEngine.h"
-#include "LxContrastReference.h"
 #include "lookfidelity.h"
 
 namespace {
@@ -74,9 +73,6 @@ private slots:
     void everySwitchWritesIntoCallerMemory();
     void operatorsMayWorkInPlace();
     void claheOfTheSourceMatchesOperator();
-    void contrastReferenceFollowsOpenCV_data();
-    void contrastReferenceFollowsOpenCV();
-    void previewContrastUsesThePhotosCurves();
     void switchesRunInOrder();
 };
 
@@ -454,62 +450,6 @@ void TstCVEngine::claheOfTheSourceMatchesOperator() {
         QVERIFY(same(out.mat, expected));
     }
     QVERIFY(same(image, original)); // the source itself is never written
-}
-
-void TstCVEngine::contrastReferenceFollowsOpenCV_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("clip");
-    QTest::newRow("whole tiles, clip 1") << QSize(96, 64) << 1.0;
-    QTest::newRow("whole tiles, clip 4") << QSize(96, 64) << 4.0;
-    QTest::newRow("padded tiles, clip 3") << QSize(101, 67) << 3.0;
-    QTest::newRow("small, clip 2") << QSize(40, 33) << 2.0;
-}
-
-// On the photo itself, the reference's curves and interpolation are
-// OpenCV's CLAHE, so a preview's curves are the ones the photo gets.
-void TstCVEngine::contrastReferenceFollowsOpenCV() {
-    QFETCH(QSize, size);
-    QFETCH(double, clip);
-    cv::Mat lightness;
-    cv::extractChannel(photoLike(size.width(), size.height(), 5), lightness, 1);
-    const auto reference = LxContrastReference::fromLightness(lightness);
-    QVERIFY(reference);
-    cv::Mat ours, theirs;
-    reference->apply(lightness, ours, clip);
-    cv::createCLAHE(clip, cv::Size(8, 8))->apply(lightness, theirs);
-    QVERIFY(same(ours, theirs));
-}
-
-// A preview's contrast step maps through the photo's curves: the same as
-// applying the photo's reference to the preview's lightness.
-void TstCVEngine::previewContrastUsesThePhotosCurves() {
-    cv::Mat photo = photoLike(128, 96, 9), small;
-    cv::resize(photo, small, cv::Size(64, 48), 0, 0, cv::INTER_AREA);
-    cv::Mat photoLab, photoL, smallLab, smallL, expectedL;
-    cv::cvtColor(photo, photoLab, cv::COLOR_BGR2Lab);
-    cv::extractChannel(photoLab, photoL, 0);
-    const auto reference = LxContrastReference::fromLightness(photoL);
-    LxBGRData wrapped(small.data, small.cols, small.rows, int(small.step));
-    LxCVEngine engine;
-    engine.setImage(&wrapped);
-    engine.setContrastReference(reference);
-    LxCVParameters p;
-    p.contrastEnhance = true;
-    p.clipLimit = 4.0;
-    engine.setEngineParam(p);
-    Buffer out(small.size());
-    engine.runEngine(engine.sourceImage, out.mat);
-    cv::cvtColor(small, smallLab, cv::COLOR_BGR2Lab);
-    cv::extractChannel(smallLab, smallL, 0);
-    reference->apply(smallL, expectedL, 4.0);
-    cv::insertChannel(expectedL, smallLab, 0);
-    cv::Mat expected;
-    cv::cvtColor(smallLab, expected, cv::COLOR_Lab2BGR);
-    QVERIFY(same(out.mat, expected));
-    // And not what equalising the preview on its own gives.
-    cv::Mat alone;
-    LxCVEngine::clahe(small, alone, 4.0, cv::Size(8, 8));
-    QVERIFY(!same(out.mat, alone));
 }
 
 void TstCVEngine::switchesRunInOrder() {

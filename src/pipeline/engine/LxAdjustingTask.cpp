@@ -1,5 +1,4 @@
 #include "LxAdjustingTask.h"
-#include "LxContrastReference.h"
 #include "LxImageBlocks.h"
 
 #include <QtGlobal>
@@ -51,22 +50,6 @@ QImage shrink(const QImage& photo, QSize size) {
     cv::Mat to(small.height(), small.width(), CV_8UC3, small.bits(), size_t(small.bytesPerLine()));
     cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
     return small;
-}
-
-// The photo's contrast tiles, from its lightness as the engine computes it.
-std::shared_ptr<const LxContrastReference> photoContrast(const QImage& photo) {
-    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull()) return nullptr;
-    const cv::Mat from(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                       size_t(rgb.bytesPerLine()));
-    try {
-        cv::Mat lab, lightness;
-        cv::cvtColor(from, lab, cv::COLOR_RGB2Lab);
-        cv::extractChannel(lab, lightness, 0);
-        return LxContrastReference::fromLightness(lightness);
-    } catch (const cv::Exception&) {
-        return nullptr; // out of memory: the preview equalises on its own
-    }
 }
 
 // Display blocks for images of `size`, made anew when the size changed.
@@ -213,8 +196,6 @@ void LxAdjustingTask::makePreviewController(QSize size) {
     if (small.isNull()) return;
     previewController = std::make_unique<LxEffectController>(small);
     previewController->setDetailScale(double(size.width()) / photo.width());
-    if (!contrastReference) contrastReference = photoContrast(photo);
-    previewController->setContrastReference(contrastReference);
     // Fresh buffers: the whole chain runs the first time.
     previewController->setCVEngineParam(LxCVParameters(), LX_CHANGE_TONE);
     previewControllerSize = size;

@@ -22,7 +22,6 @@
 //
 // Needs no widgets; results cross to other threads by queued signals.
 class LxImageBlocks;
-class LxContrastReference;
 
 class LxAdjustingTask : public QObject {
     Q_OBJECT
@@ -120,7 +119,6 @@ private:
     std::unique_ptr<LxEffectController> previewController;
     std::unique_ptr<LxEffectController> fullController;
     QSize previewControllerSize;
-    std::shared_ptr<const LxContrastReference> contrastReference;
     // Display images of each stage, recycled run after run.
     std::shared_ptr<LxImageBlocks> displayBlocks[2];
     std::thread worker;

@@ -1,5 +1,4 @@
 #include "LxCVEngine.h"
-#include "LxContrastReference.h"
 
 #include <algorithm>
 #include <array>
@@ -421,13 +420,9 @@ void LxCVEngine::claheOfSource(cv::Mat& dst) {
         cv::cvtColor(sourceImage, sourceLab, cv::COLOR_BGR2Lab);
         cv::extractChannel(sourceLab, sourceLightness, 0);
     }
-    if (contrastReference) {
-        contrastReference->apply(sourceLightness, scratch.equalised, params.clipLimit);
-    } else {
-        cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(params.clipLimit, cv::Size(8, 8));
-        equaliser->setClipLimit(params.clipLimit);
-        equaliser->apply(sourceLightness, scratch.equalised);
-    }
+    cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(params.clipLimit, cv::Size(8, 8));
+    equaliser->setClipLimit(params.clipLimit);
+    equaliser->apply(sourceLightness, scratch.equalised);
     cv::insertChannel(scratch.equalised, sourceLab, 0);
     matchGeometry(sourceImage, dst);
     uchar* const before = dst.data;

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <opencv2/core.hpp>
 
 #include "LxBGRData.h"
@@ -23,8 +22,6 @@ struct LxCVScratch {
     cv::Mat mask;      // CV_8UC1
 };
 
-class LxContrastReference;
-
 class LxCVEngine {
 public:
     LxCVEngine() = default;
@@ -44,12 +41,6 @@ public:
     // preview looks like the full result made small.
     void setDetailScale(double scale) { detailScale = scale > 0.0 && scale < 1.0 ? scale : 1.0; }
     double detailScaleFactor() const { return detailScale; }
-    // For a preview: the contrast enhancement of the source maps through the
-    // full-size photo's own tile curves (see LxContrastReference). Null, the
-    // default, equalises the image on its own.
-    void setContrastReference(std::shared_ptr<const LxContrastReference> reference) {
-        contrastReference = std::move(reference);
-    }
 
     // Who makes detail enhancement, the edge-preserving filter and the
     // coloured denoising: our multi-threaded filters (velmora_filters), or
@@ -120,7 +111,6 @@ private:
     LxCVParameters params;
     Looks looks = Looks::Own;
     double detailScale = 1.0;
-    std::shared_ptr<const LxContrastReference> contrastReference;
     LxCVScratch scratch;
     cv::Mat sourceLab;       // Lab of sourceImage; its L channel is overwritten per run
     cv::Mat sourceLightness; // L of sourceImage

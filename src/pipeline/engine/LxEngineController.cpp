@@ -128,12 +128,6 @@ void LxEngineController::setDetailScale(double scale) {
     if (cvEngine) cvEngine->setDetailScale(detailScale);
 }
 
-void LxEngineController::setContrastReference(
-    std::shared_ptr<const LxContrastReference> reference) {
-    QMutexLocker guard(&lock);
-    if (cvEngine) cvEngine->setContrastReference(std::move(reference));
-}
-
 LxLomoEngineParam LxEngineController::scaledLomoParam() const {
     LxLomoEngineParam p = lomoParam;
     if (detailScale >= 1.0) return p;

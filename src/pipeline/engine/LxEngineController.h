@@ -16,7 +16,6 @@ class LxCVEngine;
 class LxDenoiseEngine;
 class LxLomoEngine;
 class LxImageBlocks;
-class LxContrastReference;
 
 // The chain's steps, in order, as a run reports them.
 enum LxAdjustingStep : int {
@@ -60,8 +59,6 @@ public:
     // footprint) shrink by it, so a preview looks like the full result made
     // small.
     void setDetailScale(double scale);
-    // A preview's contrast enhancement follows the photo's (see LxContrastReference).
-    void setContrastReference(std::shared_ptr<const LxContrastReference> reference);
 
     // Runs the chain with the records last set. Returns a Format_BGR888 image
     // of the source's size that owns its pixels; null when the controller has
