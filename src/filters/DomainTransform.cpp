@@ -270,10 +270,93 @@ struct EdgeFilter {
     }
 };
 
+// A preview's domain-transform steps measured on the photo it was made
+// from: between two preview pixels, the photo's lightness steps summed along
+// the photo from one's centre to the other's, averaged across their
+// footprint. Made small, a photo loses the fine texture whose steps keep
+// the base layer from smoothing across it; summing the photo's own steps
+// gives the preview the photo's distances (spatial sigma in preview pixels).
+class PhotoSteps {
+public:
+    // photo: 8-bit lightness (255 = L 100), at least w x h.
+    PhotoSteps(LookImage photo, int w, int h) : p(photo) {
+        columnStart = bounds(w, photo.width);
+        rowStart = bounds(h, photo.height);
+        columnCentre = centres(w, photo.width);
+        rowCentre = centres(h, photo.height);
+    }
+
+    // Summed photo steps between x - 1 and x, x >= 1, of preview row y.
+    void across(int y, int w, float scale, float* step) const {
+        std::vector<int32_t>& sums = rowSums(size_t(p.width));
+        std::fill(sums.begin(), sums.end(), 0);
+        const int r0 = rowStart[size_t(y)], r1 = rowStart[size_t(y) + 1];
+        for (int r = r0; r < r1; ++r) {
+            const uint8_t* g = p.pixels + size_t(r) * p.pitch;
+            for (int u = 1; u < p.width; ++u)
+                sums[size_t(u)] += std::abs(int(g[u]) - int(g[u - 1]));
+        }
+        for (int u = 1; u < p.width; ++u) // running sum: sums[u] = steps up to u
+            sums[size_t(u)] += sums[size_t(u) - 1];
+        const float perRow = scale / float(r1 - r0);
+        for (int x = 1; x < w; ++x) {
+            const int total =
+                sums[size_t(columnCentre[size_t(x)])] - sums[size_t(columnCentre[size_t(x) - 1])];
+            step[x] = perRow * float(total);
+        }
+    }
+
+    // Summed photo steps between preview rows y and y + 1, columns x0..x0+n.
+    void down(int y, int x0, int n, float scale, float* step) const {
+        const int u0 = columnStart[size_t(x0)], u1 = columnStart[size_t(x0 + n)];
+        std::vector<int32_t>& sums = rowSums(size_t(u1 - u0));
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int r = rowCentre[size_t(y)] + 1; r <= rowCentre[size_t(y) + 1]; ++r) {
+            const uint8_t* g = p.pixels + size_t(r) * p.pitch;
+            const uint8_t* above = g - p.pitch;
+            for (int u = u0; u < u1; ++u)
+                sums[size_t(u - u0)] += std::abs(int(g[u]) - int(above[u]));
+        }
+        for (int x = 0; x < n; ++x) {
+            const int a = columnStart[size_t(x0 + x)], b = columnStart[size_t(x0 + x + 1)];
+            int total = 0;
+            for (int u = a; u < b; ++u)
+                total += sums[size_t(u - u0)];
+            step[x] = scale * float(total) / float(b - a);
+        }
+    }
+
+private:
+    LookImage p;
+    std::vector<int> columnStart, rowStart;   // footprints: [start[i], start[i + 1])
+    std::vector<int> columnCentre, rowCentre; // the photo pixel at each centre
+
+    static std::vector<int> bounds(int n, int photo) {
+        std::vector<int> b(static_cast<size_t>(n) + 1);
+        for (int i = 0; i <= n; ++i)
+            b[size_t(i)] = int(int64_t(i) * photo / n);
+        return b;
+    }
+    static std::vector<int> centres(int n, int photo) {
+        std::vector<int> c(static_cast<size_t>(n));
+        const double s = double(photo) / n;
+        for (int i = 0; i < n; ++i)
+            c[size_t(i)] = std::clamp(int(std::lround((i + 0.5) * s - 0.5)), 0, photo - 1);
+        return c;
+    }
+    // One worker's sums; the workers are the pool's threads.
+    static std::vector<int32_t>& rowSums(size_t n) {
+        thread_local std::vector<int32_t> sums;
+        if (sums.size() < n) sums.resize(n);
+        return sums;
+    }
+};
+
 // Detail enhancement: the value and the guide are the float Lab lightness
 // (0..100, steps in units of L / 255); the result is L + 2 (L - base) with a
 // and b of the source, written as sRGB bytes.
 struct DetailFilter {
+    static constexpr float kPhotoStep = 100.0f / 255.0f; // L per level of the photo's lightness
     static constexpr int kSavedBytesPerPixel = 0;
     static constexpr int kGuideBytesPerPixel = sizeof(float);
     const uint8_t* src;
@@ -284,6 +367,7 @@ struct DetailFilter {
     float ratio; // (sigmaS / sigmaR) / 255
     const float* lightness;
     const look::SrgbLab* lab;
+    const PhotoSteps* photo; // null: the steps of the image itself
     float range = 100.0f;
 
     const float* light(int y) const { return lightness + size_t(y) * width; }
@@ -292,11 +376,13 @@ struct DetailFilter {
         std::memcpy(out, light(y), sizeof(float) * size_t(width));
     }
     void stepsAcross(int y, float* step) const {
+        if (photo) return photo->across(y, width, ratio * kPhotoStep, step);
         const float* l = light(y);
         for (int x = 1; x < width; ++x)
             step[x] = ratio * std::fabs(l[x] - l[x - 1]);
     }
     void stepsDown(int y, int x0, int n, const void*, float* step) const {
+        if (photo) return photo->down(y, x0, n, ratio * kPhotoStep, step);
         const float* a = light(y) + x0;
         const float* b = light(y + 1) + x0;
         for (int x = 0; x < n; ++x)
@@ -333,17 +419,22 @@ int LookEdgePreserve(LookImage source, uint8_t* destination, int destinationPitc
         .run();
 }
 
-int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPitch, float sigmaS,
-                      float sigmaR, const LxStopFlag* stop, LookKernels kernels) {
+namespace {
+
+int detailEnhance(LookImage source, const LookImage* photo, uint8_t* destination,
+                  int destinationPitch, float sigmaS, float sigmaR, const LxStopFlag* stop,
+                  LookKernels kernels) {
     if (!look::validImage(source, destination, destinationPitch) || !validSigmas(sigmaS, sigmaR))
         return kLookRejected;
     if (lxStopRequested(stop)) return kLookStopped;
     const int w = source.width, h = source.height;
     look::Plane<float> lightness;
     std::unique_ptr<look::SrgbLab> lab;
+    std::unique_ptr<PhotoSteps> steps;
     try {
         lightness = look::makePlane<float>(size_t(w) * h);
         lab.reset(new look::SrgbLab);
+        if (photo) steps.reset(new PhotoSteps(*photo, w, h));
     } catch (const std::bad_alloc&) {
         return kLookRejected;
     }
@@ -363,6 +454,23 @@ int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPit
     if (!whole) return kLookStopped;
     const DetailFilter filter{
         source.pixels,   source.pitch, destination, destinationPitch, w, (sigmaS / sigmaR) / 255.0f,
-        lightness.get(), lab.get()};
+        lightness.get(), lab.get(),    steps.get()};
     return Transform<1, DetailFilter>(filter, w, h, sigmaS, sigmaR, stop, kernels).run();
+}
+
+} // namespace
+
+int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPitch, float sigmaS,
+                      float sigmaR, const LxStopFlag* stop, LookKernels kernels) {
+    return detailEnhance(source, nullptr, destination, destinationPitch, sigmaS, sigmaR, stop,
+                         kernels);
+}
+
+int LookDetailEnhancePreview(LookImage source, LookImage photoLightness, uint8_t* destination,
+                             int destinationPitch, float sigmaS, float sigmaR,
+                             const LxStopFlag* stop, LookKernels kernels) {
+    const LookImage& p = photoLightness;
+    if (!p.pixels || p.width < source.width || p.height < source.height || p.pitch < p.width)
+        return kLookRejected;
+    return detailEnhance(source, &p, destination, destinationPitch, sigmaS, sigmaR, stop, kernels);
 }

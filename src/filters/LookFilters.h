@@ -41,6 +41,18 @@ int LookDetailEnhance(LookImage source, uint8_t* destination, int destinationPit
                       float sigmaR, const LxStopFlag* stop,
                       LookKernels kernels = LookKernels::Vector);
 
+// LookDetailEnhance on a preview, the whole of a larger photo made small:
+// the domain transform's distances are the photo's, its lightness steps
+// summed between each two preview pixels' centres and averaged across their
+// footprint, from photoLightness (one byte per pixel, 255 = L 100, at least
+// as large as source both ways). Made small, the photo loses the fine
+// texture that keeps its base layer from smoothing across it, and the
+// preview's tripled detail would come out stronger than the photo's made
+// small. sigmaS is in preview pixels.
+int LookDetailEnhancePreview(LookImage source, LookImage photoLightness, uint8_t* destination,
+                             int destinationPitch, float sigmaS, float sigmaR,
+                             const LxStopFlag* stop, LookKernels kernels = LookKernels::Vector);
+
 // The recursive domain transform on B-G-R scaled to 0..1 (sigmaS > 0,
 // sigmaR > 0); OpenCV's edgePreservingFilter(src, dst, RECURS_FILTER, ...).
 int LookEdgePreserve(LookImage source, uint8_t* destination, int destinationPitch, float sigmaS,

@@ -108,6 +108,8 @@ private slots:
     void inPlaceEqualsApart_data() { addLookRows("in place"); }
     void inPlaceEqualsApart();
     void rejectsBadArguments();
+    void previewMeasuresThePhoto_data();
+    void previewMeasuresThePhoto();
     void stopRaisedBeforeStart_data() { addLookRows("before start"); }
     void stopRaisedBeforeStart();
     void stopRaisedMidRun_data() { addLookRows("mid run"); }
@@ -242,11 +244,63 @@ void TstLookFilters::rejectsBadArguments() {
         {"search too wide",
          [&] { return LookDenoiseColoured(good, dst.data, pitch, 5, 3, 7, 47, nullptr); }},
         {"h 0", [&] { return LookDenoiseColoured(good, dst.data, pitch, 0, 3, 7, 21, nullptr); }},
+        {"no photo for a preview",
+         [&] {
+             return LookDetailEnhancePreview(good, {nullptr, 40, 20, 40}, dst.data, pitch, 100,
+                                             0.1f, nullptr);
+         }},
+        {"photo smaller than its preview",
+         [&] {
+             return LookDetailEnhancePreview(good, {src.data, 19, 20, 60}, dst.data, pitch, 100,
+                                             0.1f, nullptr);
+         }},
     };
     for (const Case& c : cases) {
         QVERIFY2(c.call() == kLookRejected, c.what);
         QVERIFY2(cv::countNonZero(dst.reshape(1) != 7) == 0, c.what);
     }
+}
+
+void TstLookFilters::previewMeasuresThePhoto_data() {
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("preview");
+    QTest::newRow("half") << QSize(640, 480) << QSize(320, 240);
+    QTest::newRow("uneven, 0.64") << QSize(625, 469) << QSize(400, 300);
+    QTest::newRow("one pixel larger") << QSize(38, 30) << QSize(37, 29);
+    QTest::newRow("2 x 2 of 3 x 3") << QSize(3, 3) << QSize(2, 2);
+}
+
+// Detail enhancement of a preview, with the domain transform's distances
+// measured on the photo it was made from, is closer to the photo's result
+// made small than the preview measured on itself: its pixel noise, averaged
+// away by the shrinking, no longer lets the base layer smooth across it.
+void TstLookFilters::previewMeasuresThePhoto() {
+    QFETCH(QSize, photo);
+    QFETCH(QSize, preview);
+    const cv::Mat full = photoLike(photo.width(), photo.height(), 5);
+    cv::Mat lab, small, fullSmall;
+    cv::cvtColor(full, lab, cv::COLOR_BGR2Lab);
+    // Padded rows: the steps must read within each row of the photo.
+    cv::Mat padded(full.rows, full.cols + 9, CV_8UC1, cv::Scalar(255));
+    cv::Mat lightness = padded.colRange(0, full.cols);
+    cv::extractChannel(lab, lightness, 0);
+    const cv::Size size(preview.width(), preview.height());
+    cv::resize(full, small, size, 0, 0, cv::INTER_AREA);
+    cv::resize(ours(Detail, full), fullSmall, size, 0, 0, cv::INTER_AREA);
+    const float sigma = 100.0f * float(preview.width()) / float(photo.width());
+    const LookImage smallImage{small.data, small.cols, small.rows, int(small.step)};
+    cv::Mat plain(size, CV_8UC3), measured(size, CV_8UC3);
+    QCOMPARE(LookDetailEnhance(smallImage, plain.data, int(plain.step), sigma, 0.1f, nullptr),
+             int(kLookDone));
+    const LookImage photoLightness{lightness.data, lightness.cols, lightness.rows,
+                                   int(lightness.step)};
+    QCOMPARE(LookDetailEnhancePreview(smallImage, photoLightness, measured.data, int(measured.step),
+                                      sigma, 0.1f, nullptr),
+             int(kLookDone));
+    if (preview.width() < 100) return; // too small to say which is closer
+    const double ownDb = cv::PSNR(plain, fullSmall), photoDb = cv::PSNR(measured, fullSmall);
+    qInfo("preview on its own %.2f dB, measured on the photo %.2f dB", ownDb, photoDb);
+    QVERIFY(photoDb > ownDb + 3.0);
 }
 
 // A run superseded before it began returns at once and writes nothing.

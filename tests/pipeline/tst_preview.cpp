@@ -19,12 +19,6 @@ constexpr int kCropHeight = 1224;
 // Below this the preview would show something the saved image does not: at
 // 32 dB the typical difference is under 6.4 levels of 255.
 constexpr double kMinimumPsnr = 32.0;
-// The two looks that run the coloured non-local means reach 28.8 to 36 dB:
-// its template and search windows (7 and 21 pixels) stay fixed at any image
-// size, and noise averaged away by the preview's scaling is not there for it
-// to remove. (Detail enhancement's spatial sigma follows the detail scale.)
-constexpr double kOpenCvFilterPsnr = 28.0;
-
 const char* const kPhotos[] = {"olympusEP3_museum_12MP.jpg", "vivoX90_phone_12MP_indoor.jpg",
                                "cactus_20MP_noexif.jpg"};
 
@@ -76,21 +70,17 @@ void TstPreview::initTestCase() {
 void TstPreview::previewLooksLikeTheResultMadeSmall_data() {
     QTest::addColumn<QString>("photo");
     QTest::addColumn<int>("look");
-    QTest::addColumn<double>("minimum");
     for (const char* name : kPhotos)
         for (int look = 0; look < LxEffect::effectCount; ++look) {
             const QByteArray lookName(LxEffect::effectName(HDR_EFFECT(look)));
-            const bool openCvFilters = look == SuperNature || look == SuperBlackWhite;
             QTest::addRow("%s, %s", name, lookName.constData())
-                << QString::fromLatin1(name) << look
-                << (openCvFilters ? kOpenCvFilterPsnr : kMinimumPsnr);
+                << QString::fromLatin1(name) << look;
         }
 }
 
 void TstPreview::previewLooksLikeTheResultMadeSmall() {
     QFETCH(QString, photo);
     QFETCH(int, look);
-    QFETCH(double, minimum);
     VELMORA_REQUIRE_TESTDATA(velmoraTestData(QStringLiteral("photos/") + photo));
     const QImage crop = crops.value(photo);
     QVERIFY2(!crop.isNull(), "the photo is smaller than the 2 MP crop");
@@ -116,7 +106,7 @@ void TstPreview::previewLooksLikeTheResultMadeSmall() {
     cv::resize(wrap(full), to, to.size(), 0, 0, cv::INTER_AREA);
     const double db = psnr(preview, small);
     qInfo("%.2f dB", db);
-    QVERIFY2(db >= minimum, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
+    QVERIFY2(db >= kMinimumPsnr, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 2)));
 }
 
 QTEST_GUILESS_MAIN(TstPreview)

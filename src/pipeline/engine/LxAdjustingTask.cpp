@@ -41,8 +41,7 @@ QSize previewSizeFor(QSize photo, int edge) {
 
 // The photo made small by averaging each preview pixel's footprint, as a
 // downscaled view of the full result would.
-QImage shrink(const QImage& photo, QSize size) {
-    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+QImage shrink(const QImage& rgb, QSize size) {
     QImage small(size, QImage::Format_RGB888);
     if (rgb.isNull() || small.isNull()) return QImage();
     const cv::Mat from(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
@@ -50,6 +49,30 @@ QImage shrink(const QImage& photo, QSize size) {
     cv::Mat to(small.height(), small.width(), CV_8UC3, small.bits(), size_t(small.bytesPerLine()));
     cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
     return small;
+}
+
+// The lightness of an RGB888 photo as the engine's contrast step computes
+// it, converted in bands so no full-size Lab image is made; empty when
+// memory runs out (a preview then equalises on its own).
+cv::Mat lightnessOf(const QImage& rgb) {
+    if (rgb.isNull()) return cv::Mat();
+    const cv::Mat from(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                       size_t(rgb.bytesPerLine()));
+    constexpr int kBand = 32;
+    try {
+        cv::Mat lightness(from.size(), CV_8UC1);
+        cv::parallel_for_(cv::Range(0, (from.rows + kBand - 1) / kBand), [&](const cv::Range& r) {
+            cv::Mat lab;
+            for (int band = r.start; band < r.end; ++band) {
+                const cv::Range rows(band * kBand, std::min(from.rows, (band + 1) * kBand));
+                cv::cvtColor(from.rowRange(rows), lab, cv::COLOR_RGB2Lab);
+                cv::extractChannel(lab, lightness.rowRange(rows), 0);
+            }
+        });
+        return lightness;
+    } catch (const cv::Exception&) {
+        return cv::Mat();
+    }
 }
 
 // Display blocks for images of `size`, made anew when the size changed.
@@ -192,10 +215,13 @@ void LxAdjustingTask::makePreviewController(QSize size) {
     previewController.reset();
     previewControllerSize = QSize();
     if (size.isEmpty()) return;
-    const QImage small = shrink(photo, size);
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+    const QImage small = shrink(rgb, size);
     if (small.isNull()) return;
     previewController = std::make_unique<LxEffectController>(small);
     previewController->setDetailScale(double(size.width()) / photo.width());
+    if (photoLightness.empty()) photoLightness = lightnessOf(rgb);
+    previewController->setFullSizeLightness(photoLightness);
     // Fresh buffers: the whole chain runs the first time.
     previewController->setCVEngineParam(LxCVParameters(), LX_CHANGE_TONE);
     previewControllerSize = size;

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <opencv2/core.hpp>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -119,6 +120,8 @@ private:
     std::unique_ptr<LxEffectController> previewController;
     std::unique_ptr<LxEffectController> fullController;
     QSize previewControllerSize;
+    // The photo's lightness, made with the first preview controller.
+    cv::Mat photoLightness;
     // Display images of each stage, recycled run after run.
     std::shared_ptr<LxImageBlocks> displayBlocks[2];
     std::thread worker;

@@ -259,29 +259,42 @@ bool LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* s
     // The first step reads src and writes dst, the rest work on dst, so no
     // step pays for a copy of the photo first.
     const cv::Mat* in = &src;
+    // For a preview, the full-size photo's lightness of what `in` holds, as
+    // long as it is known.
+    const bool ofSource = src.data == sourceImage.data;
+    const cv::Mat* photoLightness =
+        ofSource && fullSizeLightness.size() != src.size() && !fullSizeLightness.empty()
+            ? &fullSizeLightness
+            : nullptr;
     if (params.colorCorrection) {
         LCC(*in, dst, &scratch, detailScale);
         in = &dst;
+        photoLightness = nullptr;
     }
     if (lxStopRequested(stop)) return false;
     if (params.contrastEnhance) {
-        if (in == &src && src.data == sourceImage.data)
-            claheOfSource(dst);
-        else
+        if (in == &src && ofSource) {
+            photoLightness = claheOfSource(dst);
+        } else {
             clahe(*in, dst, params.clipLimit, cv::Size(8, 8), &scratch);
+            photoLightness = nullptr;
+        }
         in = &dst;
     }
     if (lxStopRequested(stop)) return false;
     if (params.colorEnhance) {
         equalizer(*in, dst);
         in = &dst;
+        photoLightness = nullptr;
     }
     if (lxStopRequested(stop)) return false;
     if (params.colorEqualize) {
         colorEqualization(*in, dst);
         in = &dst;
+        photoLightness = nullptr;
     }
-    if (lxStopRequested(stop) || !runLooks(in, dst, stop) || lxStopRequested(stop)) return false;
+    if (lxStopRequested(stop) || !runLooks(in, dst, photoLightness, stop) || lxStopRequested(stop))
+        return false;
     if (params.grain) {
         grainy(*in, dst, 25, detailScale);
         in = &dst;
@@ -290,7 +303,8 @@ bool LxCVEngine::runEngine(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* s
     return true;
 }
 
-bool LxCVEngine::runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* stop) const {
+bool LxCVEngine::runLooks(const cv::Mat*& in, cv::Mat& dst, const cv::Mat* photoLightness,
+                          const LxStopFlag* stop) const {
     if (looks == Looks::OpenCVReference) {
         referenceLooks(in, dst);
         return true;
@@ -306,9 +320,17 @@ bool LxCVEngine::runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* st
     // The domain transform's spatial sigma is in pixels: a preview smooths
     // over the same share of the scene as the photo does.
     const float sigmaScale = float(detailScale);
-    if (params.detailEnhance &&
-        !done(LookDetailEnhance(image(), dst.data, pitch, 100 * sigmaScale, 0.1f, stop)))
-        return false;
+    if (params.detailEnhance) {
+        const int status =
+            photoLightness
+                ? LookDetailEnhancePreview(image(),
+                                           LookImage{photoLightness->data, photoLightness->cols,
+                                                     photoLightness->rows,
+                                                     int(photoLightness->step)},
+                                           dst.data, pitch, 100 * sigmaScale, 0.1f, stop)
+                : LookDetailEnhance(image(), dst.data, pitch, 100 * sigmaScale, 0.1f, stop);
+        if (!done(status)) return false;
+    }
     if (params.edgePreserve &&
         !done(LookEdgePreserve(image(), dst.data, pitch, 60 * sigmaScale, 0.4f, stop)))
         return false;
@@ -415,19 +437,28 @@ void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::S
     CV_Assert(dst.data == before);
 }
 
-void LxCVEngine::claheOfSource(cv::Mat& dst) {
+const cv::Mat* LxCVEngine::claheOfSource(cv::Mat& dst) {
     if (sourceLightness.empty()) {
         cv::cvtColor(sourceImage, sourceLab, cv::COLOR_BGR2Lab);
         cv::extractChannel(sourceLab, sourceLightness, 0);
     }
     cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(params.clipLimit, cv::Size(8, 8));
     equaliser->setClipLimit(params.clipLimit);
-    equaliser->apply(sourceLightness, scratch.equalised);
+    const bool preview =
+        !fullSizeLightness.empty() && fullSizeLightness.size() != sourceImage.size();
+    if (preview) {
+        equaliser->apply(fullSizeLightness, scratch.fullSizeEqualised);
+        cv::resize(scratch.fullSizeEqualised, scratch.equalised, sourceImage.size(), 0, 0,
+                   cv::INTER_AREA);
+    } else {
+        equaliser->apply(sourceLightness, scratch.equalised);
+    }
     cv::insertChannel(scratch.equalised, sourceLab, 0);
     matchGeometry(sourceImage, dst);
     uchar* const before = dst.data;
     cv::cvtColor(sourceLab, dst, cv::COLOR_Lab2BGR);
     CV_Assert(dst.data == before);
+    return preview ? &scratch.fullSizeEqualised : nullptr;
 }
 
 void LxCVEngine::equalizer(const cv::Mat& src, cv::Mat& dst) {

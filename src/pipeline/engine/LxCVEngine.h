@@ -16,10 +16,11 @@ class LxStopFlag;
 // Working planes of the tone operators, kept between runs: a fresh 12 MP
 // temporary is faulted in page by page, which costs more than CLAHE itself.
 struct LxCVScratch {
-    cv::Mat lab;       // CV_8UC3
-    cv::Mat lightness; // CV_8UC1
-    cv::Mat equalised; // CV_8UC1
-    cv::Mat mask;      // CV_8UC1
+    cv::Mat lab;               // CV_8UC3
+    cv::Mat lightness;         // CV_8UC1
+    cv::Mat equalised;         // CV_8UC1
+    cv::Mat fullSizeEqualised; // CV_8UC1, a preview's photo equalised at full size
+    cv::Mat mask;              // CV_8UC1
 };
 
 class LxCVEngine {
@@ -41,6 +42,13 @@ public:
     // preview looks like the full result made small.
     void setDetailScale(double scale) { detailScale = scale > 0.0 && scale < 1.0 ? scale : 1.0; }
     double detailScaleFactor() const { return detailScale; }
+    // For a preview: the lightness (CV_8UC1, shared, not copied) of the
+    // full-size photo it was made from. Contrast enhancement of the source
+    // then equalises the photo itself and shrinks the result, as the full run
+    // does before it is seen small: the shrunk photo has other tile
+    // histograms, and a curve of an average is not the average of the curve,
+    // which the detail looks would amplify into visible differences.
+    void setFullSizeLightness(const cv::Mat& lightness) { fullSizeLightness = lightness; }
 
     // Who makes detail enhancement, the edge-preserving filter and the
     // coloured denoising: our multi-threaded filters (velmora_filters), or
@@ -101,17 +109,21 @@ private:
 
     // CLAHE of the source itself (no colour correction before it): the Lab
     // image and its lightness are the same every run, so they are kept.
-    void claheOfSource(cv::Mat& dst);
+    // Returns, for a preview, the full-size lightness equalised, else null.
+    const cv::Mat* claheOfSource(cv::Mat& dst);
 
     // Detail enhancement, edge-preserving filter and coloured denoising from
     // in into dst's memory (in may be dst); false when stopped.
-    bool runLooks(const cv::Mat*& in, cv::Mat& dst, const LxStopFlag* stop) const;
+    // photoLightness: for a preview, the full-size lightness of *in, or null.
+    bool runLooks(const cv::Mat*& in, cv::Mat& dst, const cv::Mat* photoLightness,
+                  const LxStopFlag* stop) const;
     void referenceLooks(const cv::Mat*& in, cv::Mat& dst) const;
 
     LxCVParameters params;
     Looks looks = Looks::Own;
     double detailScale = 1.0;
     LxCVScratch scratch;
-    cv::Mat sourceLab;       // Lab of sourceImage; its L channel is overwritten per run
-    cv::Mat sourceLightness; // L of sourceImage
+    cv::Mat sourceLab;         // Lab of sourceImage; its L channel is overwritten per run
+    cv::Mat sourceLightness;   // L of sourceImage
+    cv::Mat fullSizeLightness; // L of the photo a preview was made from, or empty
 };

@@ -128,6 +128,11 @@ void LxEngineController::setDetailScale(double scale) {
     if (cvEngine) cvEngine->setDetailScale(detailScale);
 }
 
+void LxEngineController::setFullSizeLightness(const cv::Mat& lightness) {
+    QMutexLocker guard(&lock);
+    if (cvEngine) cvEngine->setFullSizeLightness(lightness);
+}
+
 LxLomoEngineParam LxEngineController::scaledLomoParam() const {
     LxLomoEngineParam p = lomoParam;
     if (detailScale >= 1.0) return p;

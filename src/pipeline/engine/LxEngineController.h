@@ -16,6 +16,9 @@ class LxCVEngine;
 class LxDenoiseEngine;
 class LxLomoEngine;
 class LxImageBlocks;
+namespace cv {
+class Mat;
+}
 
 // The chain's steps, in order, as a run reports them.
 enum LxAdjustingStep : int {
@@ -59,6 +62,8 @@ public:
     // footprint) shrink by it, so a preview looks like the full result made
     // small.
     void setDetailScale(double scale);
+    // For a preview: the full-size photo's lightness (see LxCVEngine).
+    void setFullSizeLightness(const cv::Mat& lightness);
 
     // Runs the chain with the records last set. Returns a Format_BGR888 image
     // of the source's size that owns its pixels; null when the controller has
