@@ -262,13 +262,6 @@ void everyLook(benchmark::internal::Benchmark* b) {
             b->Args({megapixels, look});
 }
 
-void dragLooks(benchmark::internal::Benchmark* b) {
-    for (int megapixels : {12, 24})
-        for (int look : {int(Original), int(Classic), int(Cooler), int(Fresh), int(BlackWhite),
-                         int(OldPhoto), int(SuperNature)})
-            b->Args({megapixels, look});
-}
-
 BENCHMARK(BM_IdleProbe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ReleaseToFullResult)
     ->Arg(12)
@@ -277,7 +270,7 @@ BENCHMARK(BM_ReleaseToFullResult)
     ->UseManualTime()
     ->Iterations(1);
 BENCHMARK(BM_SliderDrag)
-    ->Apply(dragLooks)
+    ->Apply(everyLook)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
