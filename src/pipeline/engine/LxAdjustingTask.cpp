@@ -1,4 +1,5 @@
 #include "LxAdjustingTask.h"
+#include "LxCVEngine.h"
 #include "LxImageBlocks.h"
 
 #include <QtGlobal>
@@ -60,6 +61,7 @@ cv::Mat lightnessOf(const QImage& rgb) {
                        size_t(rgb.bytesPerLine()));
     constexpr int kBand = 32;
     try {
+        LxCVEngine::prepareLab(); // before the bands convert at once
         cv::Mat lightness(from.size(), CV_8UC1);
         cv::parallel_for_(cv::Range(0, (from.rows + kBand - 1) / kBand), [&](const cv::Range& r) {
             cv::Mat lab;

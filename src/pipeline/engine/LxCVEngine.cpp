@@ -213,6 +213,16 @@ bool applyCurves(const cv::Mat& src, cv::Mat& dst, const Curve* curves, int coun
 
 } // namespace
 
+void LxCVEngine::prepareLab() {
+    static const bool filled = [] {
+        cv::Mat pixel(1, 1, CV_8UC3, cv::Scalar::all(0)), lab, back;
+        cv::cvtColor(pixel, lab, cv::COLOR_BGR2Lab);
+        cv::cvtColor(lab, back, cv::COLOR_Lab2BGR);
+        return true;
+    }();
+    (void)filled;
+}
+
 void LxCVEngine::setImage(LxBGRData* image) {
     if (!image || !image->data || image->width <= 0 || image->height <= 0) {
         sourceImage = cv::Mat();
@@ -425,6 +435,7 @@ void LxCVEngine::clahe(const cv::Mat& src, cv::Mat& dst, double clipLimit, cv::S
     CV_Assert(src.type() == CV_8UC3);
     LxCVScratch local;
     LxCVScratch& s = scratch ? *scratch : local;
+    prepareLab();
     cv::cvtColor(src, s.lab, cv::COLOR_BGR2Lab);
     cv::extractChannel(s.lab, s.lightness, 0);
     cv::Ptr<cv::CLAHE> equaliser = cv::createCLAHE(clipLimit, tileGridSize);

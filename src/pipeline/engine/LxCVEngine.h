@@ -25,7 +25,12 @@ struct LxCVScratch {
 
 class LxCVEngine {
 public:
-    LxCVEngine() = default;
+    LxCVEngine() { prepareLab(); }
+    // Fills OpenCV's Lab conversion tables once. OpenCV fills them on first
+    // use without a lock, so two threads converting first at once would each
+    // fill them and leak all sets but one; call before converting from
+    // several threads.
+    static void prepareLab();
     LxCVEngine(const LxCVEngine&) = delete;
     LxCVEngine& operator=(const LxCVEngine&) = delete;
 
