@@ -182,6 +182,8 @@ std::string bigDir;
 
 void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     const int sets = int(state.range(0));
+    // 0: each task uses every core, as run does by default; else its thread count.
+    const int threads = int(state.range(1));
     if (bigDir.empty()) {
         bigDir = makeTempDir("/tmp/velmora_parallel_benchXXXXXX");
         const std::vector<cv::Mat> frames = benchdata::twelveMegapixelFrames();
@@ -207,9 +209,10 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     for (auto _ : state) {
         // Fresh folders each round: a finished set would be skipped.
         std::system(("rm -rf '" + bigDir + "/parallel' '" + bigDir + "/batch'").c_str());
-        const ChildRun viaParallel = timed({"parallel", "--will-cite", "-j2", VELMORA_EXECUTABLE,
-                                            "run", "--plan", "plan.jsonl", "--task", "{}"},
-                                           bigDir, numbers);
+        std::vector<std::string> task{"parallel", "--will-cite", "-j2", VELMORA_EXECUTABLE,
+                                      "run", "--plan", "plan.jsonl", "--task", "{}"};
+        if (threads > 0) task.insert(task.end(), {"--threads", std::to_string(threads)});
+        const ChildRun viaParallel = timed(task, bigDir, numbers);
         const ChildRun sequential =
             timed({VELMORA_EXECUTABLE, "batch", "--group", "3", "-o", "batch", "in"}, bigDir);
         if (viaParallel.seconds < 0) return state.SkipWithError("parallel failed (installed?)");
@@ -227,7 +230,8 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     state.counters["batch_s"] = batchTotal / runs;
     state.counters["ratio"] = parallelTotal / batchTotal;
     state.counters["batch_peak_MiB"] = batchPeak;
-    state.SetLabel(std::to_string(sets) + " sets of 3 x 12 MP, parallel -j2 vs batch");
+    state.SetLabel(std::to_string(sets) + " sets of 3 x 12 MP, parallel -j2 vs batch, " +
+                   (threads > 0 ? "--threads " + std::to_string(threads) : "every core per task"));
 }
 
 } // namespace
@@ -238,7 +242,8 @@ BENCHMARK(BM_PlanTwoThousandSets)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_PlanUnderParallelVsBatch)
-    ->Arg(8)
+    ->Args({8, 0})
+    ->Args({8, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

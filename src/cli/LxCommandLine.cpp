@@ -12,6 +12,7 @@
 #include "LxMetadata.h"
 #include "LxPlanFile.h"
 #include "LxSafeWrite.h"
+#include "LxThreadBudget.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,12 +24,14 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <opencv2/core/utility.hpp>
 #include <unistd.h>
 #include <opencv2/core/utils/logger.hpp>
 
@@ -62,7 +65,7 @@ const char* const kUsage =
     "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif|avif|jxl] "
     "[--plan FILE|--dry-run] "
     "[OPTIONS] -o DIR FILE_OR_FOLDER...\n"
-    "       velmora-hdr run --plan FILE [--task N]\n"
+    "       velmora-hdr run --plan FILE [--task N] [--threads N]\n"
     "       velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]\n";
 
 const char* const kDescription =
@@ -84,7 +87,9 @@ const char* const kDescription =
     "run     Runs task N (line N, from 1) of a plan as batch would run that set. N\n"
     "        comes from --task, else SLURM_ARRAY_TASK_ID, else VELMORA_TASK. A set\n"
     "        whose result is already there is left alone, so a plan is resumed by\n"
-    "        running it again.\n"
+    "        running it again. --threads N keeps the task to N threads (default:\n"
+    "        SLURM_CPUS_PER_TASK, else every core); tasks run side by side, one per\n"
+    "        core, are fastest with --threads 1.\n"
     "\n"
     "Options of merge and batch:\n"
     "  --remove-ghosts     leave out of a merge what moved between the frames\n"
@@ -794,15 +799,40 @@ QString finishedResult(const QString& output, const QString& setId) {
     }
 }
 
+// Applies run's --threads N, else SLURM_CPUS_PER_TASK, to every pool of the
+// process; false with a message for a value that is not a count.
+bool limitThreads(const QCommandLineParser& parser, QString* error) {
+    QString source = QStringLiteral("--threads");
+    QString value = parser.value(QStringLiteral("threads"));
+    if (!parser.isSet(QStringLiteral("threads"))) {
+        source = QStringLiteral("SLURM_CPUS_PER_TASK");
+        value = qEnvironmentVariable("SLURM_CPUS_PER_TASK");
+        if (value.isEmpty()) return true;
+    }
+    bool ok = false;
+    const int threads = value.trimmed().toInt(&ok);
+    if (!ok || threads < 1 || threads > 4096) {
+        *error = QStringLiteral("%1 '%2' is not a number of threads").arg(source, value);
+        return false;
+    }
+    lxThreadLimit() = threads;
+    cv::setNumThreads(threads);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    return true;
+}
+
 // `velmora-hdr run --plan FILE [--task N]`: one set of a plan, exactly as
 // batch runs it; the number may come from a scheduler's job array.
 int runPlanTask(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("plan"), QStringLiteral("plan file"), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("task"), QStringLiteral("line"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("threads"), QStringLiteral("threads"), QStringLiteral("N")});
     if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("run takes no photos; the plan names them"));
+    QString error;
+    if (!limitThreads(parser, &error)) return usageError(error);
     const QString planPath = parser.value(QStringLiteral("plan"));
     if (planPath.isEmpty())
         return usageError(
@@ -825,7 +855,6 @@ int runPlanTask(const QStringList& arguments) {
     if (!ok) return usageError(QStringLiteral("%1 '%2' is not a task number").arg(source, number));
     LxPlanTask task;
     LxRunOptions options;
-    QString error;
     if (!LxPlanFile::readTask(planPath, taskNumber, &task, &error)) return usageError(error);
     if (!runOptionsFromPlan(task.options, &options, &error))
         return usageError(QStringLiteral("%1, task %2: %3")

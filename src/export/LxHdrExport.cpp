@@ -3,11 +3,11 @@
 #include "LxImageExport.h"
 #include "LxMetadata.h"
 #include "LxSafeWrite.h"
+#include "LxThreadBudget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QThread>
 #include <avif/avif.h>
 #include <jxl/encode.h>
 #include <jxl/thread_parallel_runner.h>
@@ -22,7 +22,7 @@ QString tr(const char* text) {
 }
 
 int encoderThreads() {
-    return std::max(1, QThread::idealThreadCount());
+    return lxThreadBudget();
 }
 
 // libaom through libavif. Speed 8 encodes a 12 MP picture in about 1.7 s on

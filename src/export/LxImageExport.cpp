@@ -1,5 +1,6 @@
 #include "LxImageExport.h"
 
+#include "LxCvCodecs.h"
 #include "LxMetadata.h"
 #include "LxSafeWrite.h"
 
@@ -11,9 +12,9 @@
 #include <QLoggingCategory>
 #include <QDir>
 #include <QFile>
-#include <opencv2/imgcodecs.hpp>
 #include <cerrno>
 #include <cstring>
+#include <opencv2/imgcodecs.hpp> // the codecs' parameters; the calls go through LxCvCodecs
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
@@ -44,7 +45,8 @@ bool encodeDeflateTiff(const QImage& image, QByteArray* encoded, QString* error)
         cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
         std::vector<uchar> bytes;
         const std::vector<int> params = {cv::IMWRITE_TIFF_COMPRESSION, 8}; // Adobe Deflate
-        if (cv::imencode(".tif", bgr, bytes, params) && !bytes.empty()) {
+        if (LxCvCodecs::encode(".tif", bgr, params, bytes, nullptr) == LxCvCodecs::Done &&
+            !bytes.empty()) {
             *encoded = QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
             return true;
         }
@@ -157,24 +159,25 @@ bool LxImageExport::writeRadianceMap(const cv::Mat& hdr, const QString& path, QS
     // may be unusable and keeps leftovers on failure).
     const QString temporary = LxSafeWrite::createTemporary(path, suffix, error);
     if (temporary.isEmpty()) return false;
-    bool encoded = false;
     QString reason;
-    try {
-        errno = 0;
-        encoded = cv::imwrite(QFile::encodeName(temporary).toStdString(), hdr, params);
-        // The codecs say only that they failed; the system still says why
-        // (a full disk, a size limit).
-        if (!encoded && errno != 0) reason = QString::fromLocal8Bit(std::strerror(errno));
-    } catch (const cv::Exception& e) {
-        reason =
-            tr("the radiance map could not be encoded (%1)").arg(QString::fromStdString(e.err));
-    } catch (const std::bad_alloc&) {
+    std::string thrown;
+    errno = 0;
+    const LxCvCodecs::Status status =
+        LxCvCodecs::write(QFile::encodeName(temporary).toStdString(), hdr, params, &thrown);
+    const bool encoded = status == LxCvCodecs::Done;
+    if (status == LxCvCodecs::OutOfMemory) {
         LxSafeWrite::dropTemporary(temporary);
         *error = tr("Not enough memory to encode the radiance map.");
         return false;
-    } catch (...) {
-        // The EXR library throws its own exceptions through the codec.
     }
+    if (status == LxCvCodecs::Unavailable) thrown = "velmora_cvcodecs.so is missing";
+    // The codecs say only that they failed; the system still says why (a
+    // full disk, a size limit).
+    if (!thrown.empty())
+        reason =
+            tr("the radiance map could not be encoded (%1)").arg(QString::fromStdString(thrown));
+    else if (!encoded && errno != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
     if (!encoded) {
         LxSafeWrite::dropTemporary(temporary);
         *error = LxSafeWrite::saveFailure(path, reason);

@@ -1,4 +1,5 @@
 #include "LookCommon.h"
+#include "LxThreadBudget.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,8 +33,7 @@ void PlaneFree::operator()(void* p) const noexcept {
 }
 
 int workerCount() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores, 1u, 8u));
+    return std::clamp(lxThreadBudget(), 1, 8);
 }
 
 bool runJobs(int jobs, int workers, const std::function<bool(int job, int worker)>& job) {

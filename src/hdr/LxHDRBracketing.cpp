@@ -3,6 +3,7 @@
 #include "LxGhostMask.h"
 #include "LxHDRHelper.h"
 #include "LxHDRMerge.h"
+#include "LxThreadBudget.h"
 #include "cvAlign/align.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include <QThread>
 
 namespace {
 
@@ -95,7 +95,7 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
     };
     // One frame in flight per core: each holds a decoded photo beside its
     // matrix for a moment.
-    const int workers = std::min(count, std::max(1, QThread::idealThreadCount()));
+    const int workers = std::min(count, lxThreadBudget());
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; ++i)
         threads.emplace_back(work);
