@@ -1,5 +1,6 @@
 #include "LxCommandLine.h"
 #include "LxEnvironment.h"
+#include "LxHugePages.h"
 #include "LxLanguage.h"
 #include "LxPhotoReader.h"
 #include "LxTilesFrame.h"
@@ -16,6 +17,7 @@ Q_IMPORT_PLUGIN(QRawPlugin)
 #endif
 
 int main(int argc, char* argv[]) {
+    lxRestartWithHugePages(argv);
     lxSetPhotoAllocationLimit();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
