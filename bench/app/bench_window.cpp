@@ -4,6 +4,7 @@
 // frames. The window's figure is the analysis and the editing page's set-up
 // (what the user waits for after Next); best of two each. Target: at most
 // 1.2 x the command line.
+#include "LxHugePages.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
 
@@ -111,6 +112,7 @@ BENCHMARK(BM_WindowVsCommandLine)
     ->Iterations(1);
 
 int main(int argc, char** argv) {
+    lxRestartWithHugePages(argv); // as the program itself starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

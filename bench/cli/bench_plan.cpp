@@ -209,8 +209,9 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     for (auto _ : state) {
         // Fresh folders each round: a finished set would be skipped.
         std::system(("rm -rf '" + bigDir + "/parallel' '" + bigDir + "/batch'").c_str());
-        std::vector<std::string> task{"parallel", "--will-cite", "-j2", VELMORA_EXECUTABLE,
-                                      "run", "--plan", "plan.jsonl", "--task", "{}"};
+        std::vector<std::string> task{"parallel",         "--will-cite", "-j2",
+                                      VELMORA_EXECUTABLE, "run",         "--plan",
+                                      "plan.jsonl",       "--task",      "{}"};
         if (threads > 0) task.insert(task.end(), {"--threads", std::to_string(threads)});
         const ChildRun viaParallel = timed(task, bigDir, numbers);
         const ChildRun sequential =

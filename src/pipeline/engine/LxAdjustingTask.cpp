@@ -40,9 +40,10 @@ QSize previewSizeFor(QSize photo, int edge) {
     return QSize(width, height);
 }
 
-// The photo made small by averaging each preview pixel's footprint, as a
-// downscaled view of the full result would.
-QImage shrink(const QImage& rgb, QSize size) {
+} // namespace
+
+QImage LxAdjustingTask::shrink(const QImage& photo, QSize size) {
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
     QImage small(size, QImage::Format_RGB888);
     if (rgb.isNull() || small.isNull()) return QImage();
     const cv::Mat from(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
@@ -51,6 +52,8 @@ QImage shrink(const QImage& rgb, QSize size) {
     cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
     return small;
 }
+
+namespace {
 
 // The lightness of an RGB888 photo as the engine's contrast step computes
 // it, converted in bands so no full-size Lab image is made; empty when
@@ -218,7 +221,7 @@ void LxAdjustingTask::makePreviewController(QSize size) {
     previewControllerSize = QSize();
     if (size.isEmpty()) return;
     const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
-    const QImage small = shrink(rgb, size);
+    const QImage small = LxAdjustingTask::shrink(rgb, size);
     if (small.isNull()) return;
     previewController = std::make_unique<LxEffectController>(small);
     previewController->setDetailScale(double(size.width()) / photo.width());

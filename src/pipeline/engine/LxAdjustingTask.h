@@ -68,6 +68,9 @@ public:
 
     // `image` in displayFormat, converted on all cores where that pays.
     static QImage toDisplayFormat(const QImage& image);
+    // The photo made small (RGB888) by averaging each pixel's footprint, as a
+    // downscaled view of the full result would; on all cores.
+    static QImage shrink(const QImage& photo, QSize size);
 
     // Untranslated name of a step (translate in the "LxAdjustingTask" context).
     static const char* stepName(int step);

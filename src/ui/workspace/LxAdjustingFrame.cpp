@@ -184,7 +184,9 @@ QImage thumbnailSource(const QImage& photo, double* scale) {
     const QSize covering = photo.size().scaled(kThumbSize, Qt::KeepAspectRatioByExpanding);
     *scale = photo.isNull() ? 1.0 : double(covering.width()) / photo.width();
     if (photo.isNull()) return QImage();
-    const QImage scaled = photo.scaled(covering, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Averaged on all cores: Qt's smooth scaling took 0.1 s of the wait for
+    // the editing page at 12 MP.
+    const QImage scaled = LxAdjustingTask::shrink(photo, covering);
     return scaled.copy(QRect(QPoint((covering.width() - kThumbSize.width()) / 2,
                                     (covering.height() - kThumbSize.height()) / 2),
                              kThumbSize));
