@@ -9,7 +9,8 @@ void lxRestartWithHugePages(char** argv) {
 #if defined(__GLIBC__) && defined(__linux__)
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")) return;
-    if (std::getenv("VELMORA_SMALL_PAGES")) return;
+    const char* small = std::getenv("VELMORA_SMALL_PAGES");
+    if (small && *small) return;
     std::string value = "glibc.malloc.hugetlb=1";
     if (tunables && *tunables) value = std::string(tunables) + ":" + value;
     if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
