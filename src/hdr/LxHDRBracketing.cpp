@@ -4,6 +4,7 @@
 #include "LxHDRHelper.h"
 #include "LxHDRMerge.h"
 #include "LxThreadBudget.h"
+#include "QCVHelper.h"
 #include "cvAlign/align.h"
 
 #include <algorithm>
@@ -17,28 +18,34 @@
 #include <thread>
 #include <vector>
 
-
 namespace {
 
 // One decoded photo, kept for the merge.
 struct LxExposureRecord {
     QString path;
-    QImage pixels; // what image shows
-    cv::Mat image; // CV_8UC3, B, G, R, over pixels
+    cv::Mat image; // CV_8UC3, B, G, R
     double exposure;
 };
 
 // Exclusion band of the aligner around each photo's median, in grey levels.
 constexpr int kExcludeRange = 6;
-// The decoded photo as B, G, R rows, into record. Qt packs a 32-bit photo
-// where it lies: a 24 MP frame spares a fresh 72 MB matrix, whose pages
-// cost more to fault in than the conversion itself.
-void keepAsBgr(QImage decoded, LxExposureRecord& record) {
-    QImage bgr = std::move(decoded).convertToFormat(QImage::Format_BGR888);
-    if (bgr.isNull()) throw std::bad_alloc();
-    record.image =
-        cv::Mat(bgr.height(), bgr.width(), CV_8UC3, bgr.bits(), size_t(bgr.bytesPerLine()));
-    record.pixels = std::move(bgr);
+// The decoded photo as a B, G, R matrix owning its pixels. (Packing the
+// decoded image where it lies was tried: on huge pages a fresh matrix is
+// faster, and the packed image's heap stayed in pieces, 100 MB higher at
+// the peak of nine frames.)
+cv::Mat toBgrMatrix(const QImage& decoded) {
+    if (decoded.format() == QImage::Format_RGB32) {
+        // The same bytes as the RGB888 route, in one pass with no
+        // intermediate image: a 12 MP photo spares 36 MB and a copy.
+        const cv::Mat bgra(decoded.height(), decoded.width(), CV_8UC4,
+                           const_cast<uchar*>(decoded.constBits()), size_t(decoded.bytesPerLine()));
+        cv::Mat bgr;
+        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+        return bgr;
+    }
+    const QImage rgb = decoded.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull()) throw std::bad_alloc();
+    return QCVHelper::QImage2cvMat(rgb, true);
 }
 
 // One frame as a decoding worker leaves it.
@@ -81,7 +88,7 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
                     frame.size = image.size();
                     frame.record.path = files[index];
                     frame.record.exposure = LxHDRHelper::exposureTime(image);
-                    keepAsBgr(std::move(image), frame.record);
+                    frame.record.image = toBgrMatrix(image);
                 }
             } catch (const std::exception&) {
                 frame.code = LxHDRError;
@@ -162,11 +169,9 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // One list, darkest first, taking the frames over.
         std::vector<float> times;
         std::vector<cv::Mat> matrices;
-        std::vector<QImage> pixels; // what matrices show
         for (int i : plan.order) {
             times.push_back(float(records[size_t(i)].exposure));
             matrices.push_back(std::move(records[size_t(i)].image));
-            pixels.push_back(std::move(records[size_t(i)].pixels));
         }
         const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
         records.clear();
@@ -175,10 +180,6 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
             cv::createAlignIndexMTB(plan.maxBits, kExcludeRange, true, reference);
         std::vector<cv::Mat> aligned(matrices);
         aligner->process(matrices, aligned);
-        // A frame the aligner shifted into a matrix of its own is done with;
-        // one it cut shows its decoded pixels through a window.
-        for (size_t i = 0; i < matrices.size(); ++i)
-            if (aligned[i].datastart != matrices[i].datastart) pixels[i] = QImage();
         matrices.clear();
 
         // The previous map is replaced either way; dropping it first keeps
