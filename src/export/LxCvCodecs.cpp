@@ -17,8 +17,8 @@ struct Module {
     WriteCall write = nullptr;
 };
 
-// The installed module beside the program (bin/../lib/velmora-hdr), else
-// the one the build tree made.
+// The installed module (lib/velmora-hdr beside the program's bin), else the
+// one the build tree made.
 const Module& module() {
     static Module loaded;
     static std::once_flag once;
@@ -29,7 +29,7 @@ const Module& module() {
         if (n > 0) {
             std::string dir(self, size_t(n));
             dir.erase(dir.find_last_of('/') + 1);
-            candidates.push_back(dir + "../" VELMORA_CVCODECS_INSTALL_DIR "/velmora_cvcodecs.so");
+            candidates.push_back(dir + VELMORA_CVCODECS_INSTALL_DIR "/velmora_cvcodecs.so");
         }
         candidates.push_back(VELMORA_CVCODECS_BUILD_PATH);
         for (const std::string& path : candidates) {
