@@ -4,6 +4,7 @@
 // frames. The window's figure is the analysis and the editing page's set-up
 // (what the user waits for after Next); best of two each. Target: at most
 // 1.2 x the command line.
+#include "benchchild.h"
 #include "LxHugePages.h"
 #include "LxTilesFrame.h"
 #include "MainWindow.h"
@@ -56,21 +57,7 @@ double commandLine(const QStringList& files) {
                                   "/tmp/velmora_bench_window.jpg"};
     for (const QString& f : files)
         argv.push_back(f.toStdString());
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1.0;
+    return runChild(argv).seconds;
 }
 
 void BM_WindowVsCommandLine(benchmark::State& state) {

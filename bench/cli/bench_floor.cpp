@@ -4,6 +4,7 @@
 // nine 12 MP phone frames, and three frames enlarged to 24 and 48 MP. Both
 // run as fresh processes on a warm cache, best of two, alternating; peak
 // resident memory is the merge's. Target: merge at most 1.5 x the floor.
+#include "benchchild.h"
 #include "LxPhotoReader.h"
 
 #include <QCoreApplication>
@@ -50,30 +51,10 @@ int floorChild(int argc, char** argv) {
     return writer.write(images.front()) ? 0 : 1;
 }
 
-struct Run {
-    double seconds = -1, peakMiB = 0;
-};
+using Run = ChildRun;
 
 Run timed(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run run;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
-    return run;
+    return runChild(argv);
 }
 
 std::string self, workDir;

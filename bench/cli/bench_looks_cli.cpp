@@ -3,6 +3,8 @@
 // same run. Each look's cost is its merge time less the merge with
 // "Original" (both fresh processes, best of two); OpenCV's is the call
 // itself, in this process. Target: every look's cost at most 0.3 x its calls'.
+#include "benchchild.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,18 +27,7 @@ double seconds(std::chrono::steady_clock::time_point since) {
 
 // Wall time of `velmora-hdr merge --effect look` on the photo; negative when it failed.
 double merge(const std::string& look, const std::string& output) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        execl(VELMORA_EXECUTABLE, VELMORA_EXECUTABLE, "merge", "--effect", look.c_str(), "-o",
-              output.c_str(), kPhoto.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double t = seconds(t0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1.0;
+    return runChild({VELMORA_EXECUTABLE, "merge", "--effect", look, "-o", output, kPhoto}).seconds;
 }
 
 double bestMerge(const std::string& look, const std::string& output, int runs = 2) {

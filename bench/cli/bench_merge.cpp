@@ -6,6 +6,7 @@
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
 #include "LxImageExport.h"
+#include "benchchild.h"
 #include "benchdata.h"
 
 #include <QCoreApplication>
@@ -50,22 +51,7 @@ std::vector<std::string> frames;
 
 // Wall time of one child process, or a negative value when it failed.
 double timed(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY"); // neither needs one
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double secs =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? secs : -1.0;
+    return runChild(argv).seconds;
 }
 
 void BM_MergeCommandVsApplication(benchmark::State& state) {

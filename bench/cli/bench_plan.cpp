@@ -9,6 +9,7 @@
 // BM_PlanUnderParallelVsBatch: eight sets of three 12 MP frames, once as one
 // sequential `batch` and once as a plan run by `parallel -j2`, alternating on
 // the same files. Target: parallel at most 1.0 x the batch's wall time.
+#include "benchchild.h"
 #include "benchdata.h"
 
 #include <algorithm>
@@ -30,52 +31,10 @@
 
 namespace {
 
-struct ChildRun {
-    double seconds = -1.0; // negative when the child failed
-    double peakMiB = 0.0;
-};
-
-// Runs argv[0] with `input` on its standard input (empty: /dev/null) and
-// the other output thrown away.
+// Runs argv in dir with `input` on its standard input.
 ChildRun timed(const std::vector<std::string>& argv, const std::string& dir,
                const std::string& input = std::string()) {
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    int pipeFds[2] = {-1, -1};
-    if (!input.empty() && pipe(pipeFds) != 0) return {};
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        if (chdir(dir.c_str()) != 0) _exit(126);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(input.empty() ? null : pipeFds[0], STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        if (!input.empty()) {
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-        }
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    if (!input.empty()) {
-        close(pipeFds[0]);
-        if (write(pipeFds[1], input.data(), input.size()) != ssize_t(input.size())) {
-            // The child's exit status tells.
-        }
-        close(pipeFds[1]);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    ChildRun run;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0; // kibibytes on Linux
-    return run;
+    return runChild(argv, dir, input);
 }
 
 int countFiles(const std::string& dir) {
