@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 #include <mutex>
@@ -25,6 +26,7 @@ struct LxExposureRecord {
     QString path;
     cv::Mat image; // CV_8UC3, B, G, R
     double exposure;
+    cv::MTBPyramid bitmaps; // the aligner's of `image`
 };
 
 // Exclusion band of the aligner around each photo's median, in grey levels.
@@ -32,7 +34,8 @@ constexpr int kExcludeRange = 6;
 // The decoded photo as a B, G, R matrix owning its pixels. (Packing the
 // decoded image where it lies was tried: on huge pages a fresh matrix is
 // faster, and the packed image's heap stayed in pieces, 100 MB higher at
-// the peak of nine frames.)
+// the peak of nine frames. So was turning it upright in the same pass as
+// the packing: no faster than the toolkit's turn, and 50 MB higher.)
 cv::Mat toBgrMatrix(const QImage& decoded) {
     if (decoded.format() == QImage::Format_RGB32) {
         // The same bytes as the RGB888 route, in one pass with no
@@ -89,6 +92,12 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
                     frame.record.path = files[index];
                     frame.record.exposure = LxHDRHelper::exposureTime(image);
                     frame.record.image = toBgrMatrix(image);
+                    image = QImage();
+                    // The aligner's bitmaps of each frame are made here, while
+                    // the other frames decode, and not after the last one.
+                    frame.record.bitmaps = cv::alignIndexMTBPyramid(
+                        frame.record.image, LxHDRHelper::alignmentBits(size_t(count)),
+                        kExcludeRange);
                 }
             } catch (const std::exception&) {
                 frame.code = LxHDRError;
@@ -168,18 +177,28 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         const int reference = plan.reference >= 0 ? plan.reference : int(plan.order.size()) / 2;
         // One list, darkest first, taking the frames over.
         std::vector<float> times;
-        std::vector<cv::Mat> matrices;
+        std::vector<LxExposureRecord> ordered;
         for (int i : plan.order) {
             times.push_back(float(records[size_t(i)].exposure));
-            matrices.push_back(std::move(records[size_t(i)].image));
+            ordered.push_back(std::move(records[size_t(i)]));
         }
-        const QString referencePath = records[size_t(plan.order[size_t(reference)])].path;
         records.clear();
+        const QString referencePath = ordered[size_t(reference)].path;
 
-        cv::Ptr<cv::AlignMTB> aligner =
-            cv::createAlignIndexMTB(plan.maxBits, kExcludeRange, true, reference);
-        std::vector<cv::Mat> aligned(matrices);
-        aligner->process(matrices, aligned);
+        // Each frame's shift onto the reference, the frames side by side.
+        const int n = int(ordered.size());
+        std::vector<cv::Point> shifts(size_t(n), cv::Point(0, 0));
+        cv::parallel_for_(cv::Range(0, n), [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i)
+                if (i != reference)
+                    shifts[size_t(i)] = cv::alignIndexMTBShift(ordered[size_t(reference)].bitmaps,
+                                                               ordered[size_t(i)].bitmaps);
+        });
+        std::vector<cv::Mat> matrices;
+        for (LxExposureRecord& r : ordered)
+            matrices.push_back(std::move(r.image));
+        ordered.clear();
+        std::vector<cv::Mat> aligned = cv::alignIndexMTBCut(matrices, shifts);
         matrices.clear();
 
         // The previous map is replaced either way; dropping it first keeps

@@ -108,6 +108,6 @@ LxMergePlan LxHDRHelper::planMerge(const std::vector<double>& times) {
             break;
         }
     }
-    plan.maxBits = times.size() < 4 ? 10 : 6;
+    plan.maxBits = alignmentBits(times.size());
     return plan;
 }

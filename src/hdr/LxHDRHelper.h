@@ -29,4 +29,6 @@ public:
     // Ascending times (ties keep input order); the reference is the first time
     // of at least 1.0; fewer than four photos may be searched further (10 bits).
     static LxMergePlan planMerge(const std::vector<double>& times);
+    // Pyramid levels the aligner may use for a set of `frames` photos.
+    static int alignmentBits(size_t frames) { return frames < 4 ? 10 : 6; }
 };

@@ -82,6 +82,8 @@ private slots:
     void tinyImages();
     void mismatchedInputsAssert();
     void persistence();
+    void packedPyramidMatchesBitmaps_data();
+    void packedPyramidMatchesBitmaps();
 };
 
 void TstAlign::depth_data() {
@@ -409,6 +411,57 @@ void TstAlign::persistence() {
     QCOMPARE(assertionText([&] { read->read(otherIn.root()); }),
              QStringLiteral("n.isString() && String(n) == name @ read #-215"));
     QCOMPARE(read->getMaxBits(), 7);
+}
+
+void TstAlign::packedPyramidMatchesBitmaps_data() {
+    QTest::addColumn<cv::Mat>("bgr");
+    cv::Mat noise(67, 1001, CV_8UC3);
+    cv::randu(noise, 0, 256);
+    QTest::newRow("noise, 1001 wide") << noise;
+    cv::Mat dark(40, 130, CV_8UC3);
+    cv::randu(dark, 0, 8); // median near 0: nothing below the band
+    QTest::newRow("dark") << dark;
+    QTest::newRow("white") << cv::Mat(40, 130, CV_8UC3, cv::Scalar::all(255));
+    cv::Mat ramp(33, 257, CV_8UC3);
+    for (int x = 0; x < ramp.cols; ++x)
+        ramp.col(x).setTo(cv::Scalar::all(std::min(x, 255)));
+    QTest::newRow("ramp, 257 wide") << ramp;
+    const cv::Mat photo = loadBgr("photos/olympusEP3_museum_12MP.jpg", 900);
+    if (!photo.empty()) QTest::newRow("museum at 900") << photo;
+}
+
+// Each level of the packed pyramid, with SSE2 and without, holds the bits
+// of the byte bitmaps of the decimated grey image, level by level.
+void TstAlign::packedPyramidMatchesBitmaps() {
+    QFETCH(cv::Mat, bgr);
+    auto align = cv::createAlignIndexMTB(10, 6, true, -1);
+    const cv::MTBPyramid fast = cv::alignIndexMTBPyramid(bgr, 10, 6);
+    cv::alignMTBPlainPacking = true;
+    const cv::MTBPyramid plain = cv::alignIndexMTBPyramid(bgr, 10, 6);
+    cv::alignMTBPlainPacking = false;
+    QCOMPARE(int(fast.size()), cv::alignIndexMTBDepth(bgr.size(), 10));
+    QVERIFY(!fast.empty());
+    cv::Mat level = grey(bgr);
+    for (size_t k = 0; k < fast.size(); ++k) {
+        QVERIFY(fast[k].above == plain[k].above && fast[k].outside == plain[k].outside);
+        cv::Mat tb, eb;
+        align->computeBitmaps(level, tb, eb);
+        QCOMPARE(fast[k].rows, level.rows);
+        QCOMPARE(fast[k].cols, level.cols);
+        for (int y = 0; y < level.rows; ++y)
+            for (int x = 0; x < level.cols; ++x) {
+                const bool above = (fast[k].aboveRow(y)[x / 64] >> (x % 64)) & 1;
+                const bool outside = (fast[k].outsideRow(y)[x / 64] >> (x % 64)) & 1;
+                if (above != (tb.at<uchar>(y, x) != 0) || outside != (eb.at<uchar>(y, x) != 0))
+                    QFAIL(qPrintable(
+                        QStringLiteral("level %1 differs at (%2, %3)").arg(k).arg(x).arg(y)));
+            }
+        cv::Mat half(level.rows / 2, level.cols / 2, CV_8UC1); // every second pixel
+        for (int y = 0; y < half.rows; ++y)
+            for (int x = 0; x < half.cols; ++x)
+                half.at<uchar>(y, x) = level.at<uchar>(2 * y, 2 * x);
+        level = half;
+    }
 }
 
 QTEST_GUILESS_MAIN(TstAlign)

@@ -3,19 +3,23 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <array>
+#include <functional>
 #include <cstdlib>
 
 namespace cv {
+
+bool alignMTBPlainPacking = false;
 
 namespace {
 
 // A coarsest level shorter than this holds too few samples to compare: every
 // candidate ties there, and the tie doubles into a large false shift.
 constexpr int kMinCoarseSide = 16;
-
-// Packed comparison bitmap: bit 0 = above the median, bit 1 = outside the
-// exclusion band. One byte per pixel keeps the shift search to one plane.
-constexpr uchar kAbove = 1, kOutside = 2;
 
 int floorLog2(int v) {
     int r = -1;
@@ -24,16 +28,10 @@ int floorLog2(int v) {
     return r;
 }
 
-// One above the histogram bin where half of the pixels are reached; 0 below two pixels.
-int medianValue(const Mat& img) {
-    const int64 total = int64(img.rows) * img.cols;
+// One above the histogram bin where half of the `total` pixels are reached;
+// 0 below two pixels.
+int medianOf(const int64* hist, int64 total) {
     if (total < 2) return 0;
-    int64 hist[256] = {};
-    for (int y = 0; y < img.rows; ++y) {
-        const uchar* p = img.ptr<uchar>(y);
-        for (int x = 0; x < img.cols; ++x)
-            ++hist[p[x]];
-    }
     const int64 half = total / 2;
     int64 sum = 0;
     for (int k = 0; k < 256; ++k) {
@@ -43,15 +41,14 @@ int medianValue(const Mat& img) {
     return 256;
 }
 
-// Every second pixel of every second row, without averaging.
-void decimate(const Mat& src, Mat& dst) {
-    dst.create(src.rows / 2, src.cols / 2, CV_8UC1);
-    for (int y = 0; y < dst.rows; ++y) {
-        const uchar* s = src.ptr<uchar>(2 * y);
-        uchar* d = dst.ptr<uchar>(y);
-        for (int x = 0; x < dst.cols; ++x)
-            d[x] = s[2 * x];
+int medianValue(const Mat& img) {
+    int64 hist[256] = {};
+    for (int y = 0; y < img.rows; ++y) {
+        const uchar* p = img.ptr<uchar>(y);
+        for (int x = 0; x < img.cols; ++x)
+            ++hist[p[x]];
     }
+    return medianOf(hist, int64(img.rows) * img.cols);
 }
 
 // Threshold and exclusion tables for one median: img > median, |img - median| > range.
@@ -64,52 +61,196 @@ void bitmapTables(int median, int exclude_range, Mat& tbLut, Mat& ebLut) {
     }
 }
 
-// Grey image into a packed bitmap thresholded at its own median.
-void packBitmap(const Mat& grey, int exclude_range, Mat& packed) {
-    const int median = medianValue(grey);
-    Mat lut(1, 256, CV_8UC1);
-    for (int v = 0; v < 256; ++v)
-        lut.at<uchar>(v) = uchar((v > median ? kAbove : 0) |
-                                 (std::abs(v - median) > exclude_range ? kOutside : 0));
-    LUT(grey, lut, packed);
+// Threshold bitmap and exclusion bitmap of one grey image, 64 pixels to a
+// word, pixel x in bit x % 64; each row has one zero word beyond its last so
+// a row can be read from any bit on. Two bits a pixel instead of a byte keep
+// a frame's pyramid small enough to hold from its decoding to the search.
+using BitLevel = MTBBitLevel;
+
+// Grey rows [y0, y1) of an image, as a view or a converted block.
+using GreyRows = std::function<void(int y0, int y1, Mat& block)>;
+// Rows of grey converted at a time: no grey copy of the whole frame is made.
+constexpr int kGreyBlock = 32;
+
+// Level k of the pyramid is every 2^k-th pixel of every 2^k-th row of the
+// grey image (each level halves the one before, rounding down, by taking
+// every second pixel), so all levels are read from the grey rows directly.
+struct LevelGrid {
+    int rows, cols, step;
+};
+
+std::vector<LevelGrid> levelGrids(Size size, int depth) {
+    std::vector<LevelGrid> grids;
+    for (int k = 0; k < depth; ++k)
+        grids.push_back({size.height >> k, size.width >> k, 1 << k});
+    return grids;
 }
 
-// Packed bitmaps from the finest level (0) to the coarsest (depth - 1).
-std::vector<Mat> bitmapPyramid(const Mat& grey, int depth, int exclude_range) {
-    std::vector<Mat> levels(depth);
-    Mat current = grey, next;
-    for (int k = 0; k < depth; ++k) {
-        if (k + 1 < depth) decimate(current, next);
-        packBitmap(current, exclude_range, levels[k]);
-        current = next;
-        next = Mat();
+// Calls `use(y, greyRow)` for every grey row, a block converted at a time.
+void forEachGreyRow(Size size, const GreyRows& rows,
+                    const std::function<void(int, const uchar*)>& use) {
+    Mat block;
+    for (int y0 = 0; y0 < size.height; y0 += kGreyBlock) {
+        const int y1 = std::min(size.height, y0 + kGreyBlock);
+        rows(y0, y1, block);
+        for (int y = y0; y < y1; ++y)
+            use(y, block.ptr<uchar>(y - y0));
     }
+}
+
+// Packs `n` grey samples `step` apart into above/outside words.
+void packRowPlain(const uchar* g, int n, int step, int median, int exclude_range, uint64* above,
+                  uint64* outside) {
+    for (int x0 = 0; x0 < n; x0 += 64) {
+        const int count = std::min(64, n - x0);
+        uint64 wa = 0, wo = 0;
+        for (int i = 0; i < count; ++i) {
+            const int v = g[size_t(x0 + i) * size_t(step)];
+            wa |= uint64(v > median) << i;
+            wo |= uint64(std::abs(v - median) > exclude_range) << i;
+        }
+        above[x0 / 64] = wa, outside[x0 / 64] = wo;
+    }
+}
+
+#if defined(__SSE2__)
+// The same for adjacent samples, 16 at a time with SSE2; the plain loop
+// finishes the row's last partial word.
+void packRowSse2(const uchar* g, int n, int median, int exclude_range, uint64* above,
+                 uint64* outside) {
+    // Unsigned comparisons as signed ones on bytes moved by 128. A median
+    // of 255 or more has nothing above it, and none below 0 is outside.
+    const __m128i flip = _mm_set1_epi8(char(0x80));
+    const int aboveFrom = std::min(median, 255), highFrom = std::min(median + exclude_range, 255);
+    const int lowTo = median - exclude_range; // outside below this
+    const __m128i aboveT = _mm_set1_epi8(char(aboveFrom ^ 0x80));
+    const __m128i highT = _mm_set1_epi8(char(highFrom ^ 0x80));
+    const __m128i lowT = _mm_set1_epi8(char(std::max(lowTo, 0) ^ 0x80));
+    const bool anyAbove = median < 255, anyHigh = median + exclude_range<255, anyLow = lowTo> 0;
+    const int whole = n / 64 * 64;
+    for (int x0 = 0; x0 < whole; x0 += 64) {
+        uint64 wa = 0, wo = 0;
+        for (int part = 0; part < 4; ++part) {
+            const __m128i v = _mm_xor_si128(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + x0 + 16 * part)), flip);
+            const uint64 a = anyAbove ? unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, aboveT))) : 0;
+            const uint64 h = anyHigh ? unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, highT))) : 0;
+            const uint64 l = anyLow ? unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, lowT))) : 0;
+            wa |= a << (16 * part), wo |= (h | l) << (16 * part);
+        }
+        above[x0 / 64] = wa, outside[x0 / 64] = wo;
+    }
+    if (whole < n)
+        packRowPlain(g + whole, n - whole, 1, median, exclude_range, above + whole / 64,
+                     outside + whole / 64);
+}
+#endif
+
+void packRow(const uchar* g, int n, int step, int median, int exclude_range, uint64* above,
+             uint64* outside) {
+#if defined(__SSE2__)
+    if (step == 1 && !alignMTBPlainPacking)
+        return packRowSse2(g, n, median, exclude_range, above, outside);
+#endif
+    packRowPlain(g, n, step, median, exclude_range, above, outside);
+}
+
+// Adds `n` samples `step` apart to `hist`; four partial tables let
+// neighbouring equal samples count without waiting on each other.
+void countRow(const uchar* g, int n, int step, int64* hist) {
+    uint32_t part[4][256] = {};
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        ++part[0][g[size_t(x) * size_t(step)]];
+        ++part[1][g[size_t(x + 1) * size_t(step)]];
+        ++part[2][g[size_t(x + 2) * size_t(step)]];
+        ++part[3][g[size_t(x + 3) * size_t(step)]];
+    }
+    for (; x < n; ++x)
+        ++part[0][g[size_t(x) * size_t(step)]];
+    for (int v = 0; v < 256; ++v)
+        hist[v] += int64(part[0][v]) + part[1][v] + part[2][v] + part[3][v];
+}
+
+// Bitmaps from the finest level (0) to the coarsest (depth - 1), each
+// thresholded at its own median: one pass counts, one pass packs.
+std::vector<BitLevel> bitmapPyramid(Size size, int depth, int exclude_range, const GreyRows& rows) {
+    const std::vector<LevelGrid> grids = levelGrids(size, depth);
+    std::vector<std::array<int64, 256>> hist(static_cast<size_t>(depth));
+    for (auto& h : hist)
+        h.fill(0);
+    forEachGreyRow(size, rows, [&](int y, const uchar* g) {
+        for (int k = 0; k < depth; ++k) {
+            const LevelGrid& l = grids[size_t(k)];
+            if (y % l.step != 0 || y / l.step >= l.rows) break;
+            countRow(g, l.cols, l.step, hist[size_t(k)].data());
+        }
+    });
+    std::vector<BitLevel> levels(static_cast<size_t>(depth));
+    std::vector<int> medians(static_cast<size_t>(depth));
+    for (int k = 0; k < depth; ++k) {
+        const LevelGrid& l = grids[size_t(k)];
+        medians[size_t(k)] = medianOf(hist[size_t(k)].data(), int64(l.rows) * l.cols);
+        BitLevel& b = levels[size_t(k)];
+        b.rows = l.rows, b.cols = l.cols, b.words = (l.cols + 63) / 64 + 1;
+        b.above.assign(size_t(b.rows) * size_t(b.words), 0);
+        b.outside.assign(b.above.size(), 0);
+    }
+    forEachGreyRow(size, rows, [&](int y, const uchar* g) {
+        for (int k = 0; k < depth; ++k) {
+            const LevelGrid& l = grids[size_t(k)];
+            if (y % l.step != 0 || y / l.step >= l.rows) break;
+            BitLevel& b = levels[size_t(k)];
+            const size_t at = size_t(y / l.step) * size_t(b.words);
+            packRow(g, l.cols, l.step, medians[size_t(k)], exclude_range, b.above.data() + at,
+                    b.outside.data() + at);
+        }
+    });
     return levels;
+}
+
+std::vector<BitLevel> bitmapPyramid(const Mat& grey, int depth, int exclude_range) {
+    return bitmapPyramid(grey.size(), depth, exclude_range,
+                         [&](int y0, int y1, Mat& block) { block = grey.rowRange(y0, y1); });
+}
+
+// Set bits of a word (baseline x86-64 has no popcount instruction).
+inline int bitCount(uint64 v) {
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int((v * 0x0101010101010101ULL) >> 56);
+}
+
+// 64 bits of a row from bit `first` on.
+inline uint64 bitsFrom(const uint64* row, int first) {
+    const int word = first >> 6, bit = first & 63;
+    return bit ? (row[word] >> bit) | (row[word + 1] << (64 - bit)) : row[word];
 }
 
 // Differing, non-excluded bits between b0 and b1 moved by s; pixels the moved
 // image does not cover agree, as they would against a zero-filled shift.
-int64 shiftedDifference(const Mat& b0, const Mat& b1, Point s) {
+int64 shiftedDifference(const BitLevel& b0, const BitLevel& b1, Point s) {
     const int w = b0.cols - std::abs(s.x), h = b0.rows - std::abs(s.y);
     if (w <= 0 || h <= 0) return 0;
     const int x0 = std::max(s.x, 0), y0 = std::max(s.y, 0);
     const int x1 = std::max(-s.x, 0), y1 = std::max(-s.y, 0);
     int64 count = 0;
     for (int r = 0; r < h; ++r) {
-        const uchar* p = b0.ptr<uchar>(y0 + r) + x0;
-        const uchar* q = b1.ptr<uchar>(y1 + r) + x1;
-        unsigned rowCount = 0;
-        for (int i = 0; i < w; ++i) {
-            const unsigned a = p[i], b = q[i];
-            rowCount += ((a ^ b) & ((a & b) >> 1)) & kAbove;
+        const uint64 *a0 = b0.aboveRow(y0 + r), *o0 = b0.outsideRow(y0 + r);
+        const uint64 *a1 = b1.aboveRow(y1 + r), *o1 = b1.outsideRow(y1 + r);
+        for (int i = 0; i < w; i += 64) {
+            uint64 differ = (bitsFrom(a0, x0 + i) ^ bitsFrom(a1, x1 + i)) & bitsFrom(o0, x0 + i) &
+                            bitsFrom(o1, x1 + i);
+            if (w - i < 64) differ &= (uint64(1) << (w - i)) - 1;
+            count += bitCount(differ);
         }
-        count += rowCount;
     }
     return count;
 }
 
 // Coarse-to-fine 3 x 3 search; the doubled shift stays unless a candidate is strictly better.
-Point searchShift(const std::vector<Mat>& ref, const std::vector<Mat>& img) {
+Point searchShift(const std::vector<BitLevel>& ref, const std::vector<BitLevel>& img) {
     Point shift(0, 0);
     for (int level = int(ref.size()) - 1; level >= 0; --level) {
         shift *= 2;
@@ -189,19 +330,14 @@ void AlignIndexMTBImpl::process(InputArrayOfArrays _src, std::vector<Mat>& dst) 
     for (const Mat& m : src)
         CV_Assert(m.size() == src[r].size() && m.type() == src[r].type());
 
-    const int depth = alignIndexMTBDepth(src[r].size(), max_bits);
     std::vector<Point> shifts(n, Point(0, 0));
-    if (depth > 0) {
-        Mat grey;
-        cvtColor(src[r], grey, COLOR_RGB2GRAY);
-        const std::vector<Mat> ref = bitmapPyramid(grey, depth, exclude_range);
-        for (int i = 0; i < n; ++i) {
-            if (i == r) continue;
-            cvtColor(src[i], grey, COLOR_RGB2GRAY);
-            shifts[i] = searchShift(ref, bitmapPyramid(grey, depth, exclude_range));
-        }
+    if (alignIndexMTBDepth(src[r].size(), max_bits) > 0) {
+        const MTBPyramid ref = alignIndexMTBPyramid(src[r], max_bits, exclude_range);
+        for (int i = 0; i < n; ++i)
+            if (i != r)
+                shifts[i] =
+                    alignIndexMTBShift(ref, alignIndexMTBPyramid(src[i], max_bits, exclude_range));
     }
-
     if (!cut) {
         for (int i = 0; i < n; ++i) {
             if (i == r)
@@ -211,19 +347,7 @@ void AlignIndexMTBImpl::process(InputArrayOfArrays _src, std::vector<Mat>& dst) 
         }
         return;
     }
-    Point maxS(0, 0), minS(0, 0);
-    for (const Point& s : shifts) {
-        maxS = Point(std::max(maxS.x, s.x), std::max(maxS.y, s.y));
-        minS = Point(std::min(minS.x, s.x), std::min(minS.y, s.y));
-    }
-    const Size size = src[0].size();
-    const Rect common(maxS.x, maxS.y, minS.x + size.width - maxS.x, minS.y + size.height - maxS.y);
-    if (common.width <= 0 || common.height <= 0)
-        CV_Error(Error::StsOutOfRange, "the aligned images have no area in common");
-    // A shifted image cut to the common area is the unshifted source seen
-    // through a moved window, so no shifted copy is ever made.
-    for (int i = 0; i < n; ++i)
-        dst[i] = src[i](common - shifts[i]);
+    dst = alignIndexMTBCut(src, shifts);
 }
 
 Point AlignIndexMTBImpl::calculateShift(InputArray _img0, InputArray _img1) {
@@ -266,6 +390,39 @@ int alignIndexMTBDepth(Size size, int max_bits) {
     while (depth > 0 && (shorter >> (depth - 1)) < kMinCoarseSide)
         --depth;
     return std::max(depth, 0);
+}
+
+MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range) {
+    const int depth = alignIndexMTBDepth(bgr.size(), max_bits);
+    if (depth <= 0) return {};
+    // The R and B weights are swapped on B, G, R data, as OpenCV's own MTB does.
+    return bitmapPyramid(bgr.size(), depth, exclude_range, [&](int y0, int y1, Mat& block) {
+        cvtColor(bgr.rowRange(y0, y1), block, COLOR_RGB2GRAY);
+    });
+}
+
+Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img) {
+    CV_Assert(ref.size() == img.size());
+    return ref.empty() ? Point(0, 0) : searchShift(ref, img);
+}
+
+std::vector<Mat> alignIndexMTBCut(const std::vector<Mat>& src, const std::vector<Point>& shifts) {
+    CV_Assert(src.size() == shifts.size() && !src.empty());
+    Point maxS(0, 0), minS(0, 0);
+    for (const Point& s : shifts) {
+        maxS = Point(std::max(maxS.x, s.x), std::max(maxS.y, s.y));
+        minS = Point(std::min(minS.x, s.x), std::min(minS.y, s.y));
+    }
+    const Size size = src[0].size();
+    const Rect common(maxS.x, maxS.y, minS.x + size.width - maxS.x, minS.y + size.height - maxS.y);
+    if (common.width <= 0 || common.height <= 0)
+        CV_Error(Error::StsOutOfRange, "the aligned images have no area in common");
+    // A shifted image cut to the common area is the unshifted source seen
+    // through a moved window, so no shifted copy is ever made.
+    std::vector<Mat> dst(src.size());
+    for (size_t i = 0; i < src.size(); ++i)
+        dst[i] = src[i](common - shifts[i]);
+    return dst;
 }
 
 Ptr<AlignMTB> createAlignIndexMTB(int max_bits, int exclude_range, bool cut, int index) {

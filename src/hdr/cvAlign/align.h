@@ -1,5 +1,6 @@
 #pragma once
 #include <opencv2/photo.hpp>
+#include <vector>
 
 namespace cv {
 
@@ -13,5 +14,28 @@ Ptr<AlignMTB> createAlignIndexMTB(int max_bits = 6, int exclude_range = 4, bool 
 // Pyramid depth used for an image of this size: at most max_bits levels, and
 // never so many that the coarsest level is shorter than 16 pixels.
 int alignIndexMTBDepth(Size size, int max_bits);
+
+// Threshold bitmap and exclusion bitmap of one grey image, 64 pixels to a
+// word, pixel x in bit x % 64; each row has one zero word beyond its last so
+// a row can be read from any bit on. Two bits a pixel instead of a byte keep
+// a frame's pyramid small enough to hold from its decoding to the search.
+struct MTBBitLevel {
+    int rows = 0, cols = 0, words = 0; // words per row, the spare one included
+    std::vector<uint64> above, outside;
+    const uint64* aboveRow(int y) const { return above.data() + size_t(y) * size_t(words); }
+    const uint64* outsideRow(int y) const { return outside.data() + size_t(y) * size_t(words); }
+};
+// Finest level first.
+using MTBPyramid = std::vector<MTBBitLevel>;
+
+// The aligner's steps one by one, so that each image's bitmaps can be made
+// as soon as it is there. The comparison bitmaps of a B, G, R image:
+MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range);
+// The shift that moves the image of pyramid `img` onto that of `ref`:
+Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
+// Packs bitmaps without SSE2 even where it is there (for tests comparing the two).
+extern bool alignMTBPlainPacking;
+// Views of the area every image covers once moved by its shift:
+std::vector<Mat> alignIndexMTBCut(const std::vector<Mat>& src, const std::vector<Point>& shifts);
 
 } // namespace cv
