@@ -204,9 +204,12 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // The previous map is replaced either way; dropping it first keeps
         // two radiance maps from living side by side.
         hdr.release();
+        m_mergedRange.reset();
         if (!reportStep(LxAnalysisStep::Merging, 0, 1)) return LxHDRCancelled;
         if (m_removeGhosts) lxRemoveGhosts(aligned, reference);
-        hdr = lxMergeExposures(aligned, times);
+        LxChannelRange range;
+        hdr = lxMergeExposures(aligned, times, &range);
+        m_mergedRange = range;
         referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {

@@ -49,7 +49,10 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
             images.clear();
             if (!request.radianceMapOnly) {
                 if (reportStep(LxAnalysisStep::ToneMapping, 0, 1))
-                    result.image = tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+                    result.image = m_mergedRange
+                                       ? toWorkingImage(lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f,
+                                                                          1.0f, &*m_mergedRange))
+                                       : tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
                 else
                     result.code = LxHDRCancelled;
             }
@@ -61,6 +64,7 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
         result.code = LxHDRError;
     }
     hdr.release();
+    m_mergedRange.reset();
     const bool failed =
         result.code != LxHDRSuccess ||
         (result.image.isNull() && !(request.radianceMapOnly && !result.radianceMap.empty()));
@@ -79,6 +83,7 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
 
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
+    m_mergedRange.reset();
     failureText.clear();
     referenceFile.clear();
     if (files.isEmpty()) return LxHDRReadFailed;

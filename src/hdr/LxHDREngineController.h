@@ -8,7 +8,10 @@
 
 #include "LxStopFlag.h"
 
+#include "LxHDRMerge.h"
+
 #include <functional>
+#include <optional>
 
 // Result codes of an analysis, shared with the main window.
 enum LxHDRResult : int {
@@ -109,6 +112,9 @@ private:
     // Reports progress; false when the request was cancelled.
     bool reportStep(LxAnalysisStep step, int done, int total) const;
 
+    // The extremes of `hdr` as the merge found them, for the tone map that
+    // follows it in the same analysis.
+    std::optional<LxChannelRange> m_mergedRange;
     bool m_removeGhosts = false;
     LxAnalysisProgress m_progress;
     const LxStopFlag* m_cancel = nullptr;

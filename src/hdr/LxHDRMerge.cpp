@@ -63,6 +63,22 @@ void mergeRows(const DebevecTables& tables, const std::vector<cv::Mat>& frames, 
 
 } // namespace
 
+void LxChannelRange::include(const LxChannelRange& other) {
+    for (int c = 0; c < 3; ++c)
+        lo[c] = std::min(lo[c], other.lo[c]), hi[c] = std::max(hi[c], other.hi[c]);
+}
+
+LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows) {
+    LxChannelRange r;
+    for (int y = 0; y < rows.rows; ++y) {
+        const float* s = rows.ptr<float>(y);
+        for (int x = 0; x < rows.cols; ++x, s += 3)
+            for (int c = 0; c < 3; ++c)
+                r.lo[c] = std::min(r.lo[c], s[c]), r.hi[c] = std::max(r.hi[c], s[c]);
+    }
+    return r;
+}
+
 void lxLiftClippedHighlights(cv::Mat& radiance, const cv::Mat& darkest, float darkestTime) {
     const float invTime = 1.f / darkestTime;
     const float invRamp = 1.f / float(kLiftFull - kLiftStart);
@@ -81,7 +97,8 @@ void lxLiftClippedHighlights(cv::Mat& radiance, const cv::Mat& darkest, float da
     }
 }
 
-cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times) {
+cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times,
+                         LxChannelRange* range) {
     CV_Assert(!aligned.empty() && aligned.size() == times.size());
     for (const cv::Mat& frame : aligned)
         CV_Assert(frame.type() == CV_8UC3 && frame.size() == aligned.front().size());
@@ -89,14 +106,21 @@ cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<
     cv::Mat radiance(aligned.front().size(), CV_32FC3);
     const int rows = radiance.rows;
     const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
-        for (int b = range.start; b < range.end; ++b) {
+    std::vector<LxChannelRange> extremes(range ? size_t(bands) : 0);
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& some) {
+        for (int b = some.start; b < some.end; ++b) {
             const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
             cv::Mat out = radiance.rowRange(r);
             mergeRows(tables, aligned, r, out);
             cv::exp(out, out);
             lxLiftClippedHighlights(out, aligned.front().rowRange(r), times.front());
+            if (range) extremes[size_t(b)] = lxChannelRangeOfRows(out);
         }
     });
+    if (range) {
+        *range = LxChannelRange();
+        for (const LxChannelRange& e : extremes)
+            range->include(e);
+    }
     return radiance;
 }

@@ -1,6 +1,17 @@
 #pragma once
+#include <cfloat>
 #include <opencv2/core.hpp>
 #include <vector>
+
+// Per-channel extremes of a radiance map (B, G, R).
+struct LxChannelRange {
+    float lo[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float hi[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    void include(const LxChannelRange& other);
+};
+
+// The extremes of the rows of a CV_32FC3 map, on the calling thread.
+LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows);
 
 // Merges aligned exposures (CV_8UC3, B, G, R, darkest first) with exposure
 // times `times` into a CV_32FC3 radiance map: Debevec's weighted mean of
@@ -8,7 +19,10 @@
 // MergeDebevec bit for bit, except where the darkest frame is at or near
 // clipping: there the radiance is lifted to what that frame alone implies
 // (see lxLiftClippedHighlights).
-cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times);
+// When `range` is given it receives the map's extremes, taken band by band
+// as the map is made, which spares the tone map a pass over it.
+cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times,
+                         LxChannelRange* range = nullptr);
 
 // Clipped highlights: every frame reads about 255 there and each 255 stands
 // for 255 over its own time, so the plain mean lands far below what the

@@ -26,11 +26,6 @@ struct Normaliser {
     float operator()(float v) const { return (v - offset) * scale; }
 };
 
-struct ChannelRange {
-    float lo[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
-    float hi[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
-};
-
 // What the key and the adaptation need from the normalised map.
 struct GreyStats {
     double logSum = 0, channelSum[3] = {0, 0, 0}, greySum = 0;
@@ -46,24 +41,15 @@ cv::Range blockRows(int block, int rows) {
 }
 
 // Pass 1: per-channel extremes of the radiance.
-ChannelRange channelRange(const cv::Mat& hdr) {
-    std::vector<ChannelRange> parts(size_t(blockCount(hdr.rows)));
+LxChannelRange channelRange(const cv::Mat& hdr) {
+    std::vector<LxChannelRange> parts(size_t(blockCount(hdr.rows)));
     cv::parallel_for_(cv::Range(0, int(parts.size())), [&](const cv::Range& blocks) {
-        for (int b = blocks.start; b < blocks.end; ++b) {
-            ChannelRange& p = parts[size_t(b)];
-            const cv::Range r = blockRows(b, hdr.rows);
-            for (int y = r.start; y < r.end; ++y) {
-                const float* s = hdr.ptr<float>(y);
-                for (int x = 0; x < hdr.cols; ++x, s += 3)
-                    for (int c = 0; c < 3; ++c)
-                        p.lo[c] = std::min(p.lo[c], s[c]), p.hi[c] = std::max(p.hi[c], s[c]);
-            }
-        }
+        for (int b = blocks.start; b < blocks.end; ++b)
+            parts[size_t(b)] = lxChannelRangeOfRows(hdr.rowRange(blockRows(b, hdr.rows)));
     });
-    ChannelRange all;
-    for (const ChannelRange& p : parts)
-        for (int c = 0; c < 3; ++c)
-            all.lo[c] = std::min(all.lo[c], p.lo[c]), all.hi[c] = std::max(all.hi[c], p.hi[c]);
+    LxChannelRange all;
+    for (const LxChannelRange& p : parts)
+        all.include(p);
     return all;
 }
 
@@ -151,9 +137,9 @@ void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
 } // namespace
 
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
-                         float colorAdapt) {
+                         float colorAdapt, const LxChannelRange* known) {
     if (hdr.empty() || hdr.type() != CV_32FC3 || lightAdapt != 0.f) return QImage();
-    const ChannelRange range = channelRange(hdr);
+    const LxChannelRange range = known ? *known : channelRange(hdr);
     OutputMap m;
     m.in = Normaliser(std::min({range.lo[0], range.lo[1], range.lo[2]}),
                       std::max({range.hi[0], range.hi[1], range.hi[2]}));

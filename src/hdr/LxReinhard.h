@@ -1,4 +1,6 @@
 #pragma once
+#include "LxHDRMerge.h"
+
 #include <QImage>
 #include <opencv2/core.hpp>
 
@@ -11,5 +13,7 @@
 // straight into an RGB888 image of the map's size. Null for an empty or
 // non-CV_32FC3 map, for light adaptation other than 0 (the adaptation is then
 // per pixel), or when memory runs out.
+// `known`, when given, holds the map's extremes (as the merge gives them)
+// and spares the first pass.
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
-                         float colorAdapt);
+                         float colorAdapt, const LxChannelRange* known = nullptr);

@@ -198,6 +198,18 @@ void TstMerge::everyLevelMatchesOpenCV() {
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
         }
     QVERIFY(size_t(compared) > ours.total() / 3);
+
+    // The extremes the merge hands the tone map are the map's own.
+    LxChannelRange range;
+    QVERIFY(cv::norm(lxMergeExposures(frames, t, &range), ours, cv::NORM_INF) == 0);
+    std::vector<cv::Mat> channels;
+    cv::split(ours, channels);
+    for (int c = 0; c < 3; ++c) {
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
+        QCOMPARE(range.lo[c], float(lo));
+        QCOMPARE(range.hi[c], float(hi));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstMerge)
