@@ -38,20 +38,38 @@ struct DebevecTables {
     }
 };
 
+// Each frame's log(response) - log(time) by channel and level, the
+// difference the merge takes for every sample, made once.
+std::vector<float> logExposureTables(const DebevecTables& tables) {
+    std::vector<float> t(tables.logTimes.size() * 3 * 256);
+    for (size_t i = 0; i < tables.logTimes.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            for (int z = 0; z < 256; ++z)
+                t[(i * 3 + size_t(c)) * 256 + size_t(z)] =
+                    tables.logResponse[c][z] - tables.logTimes[i];
+    return t;
+}
+
 // Rows r of the radiance from the frames' rows r, before exp().
-void mergeRows(const DebevecTables& tables, const std::vector<cv::Mat>& frames, const cv::Range& r,
-               cv::Mat& out) {
+void mergeRows(const DebevecTables& tables, const std::vector<float>& logExposure,
+               const std::vector<cv::Mat>& frames, const cv::Range& r, cv::Mat& out) {
     const float third = float(1.0 / 3.0);
+    const size_t n = frames.size();
+    std::vector<const uchar*> rows(n);
     for (int y = r.start; y < r.end; ++y) {
+        for (size_t i = 0; i < n; ++i)
+            rows[i] = frames[i].ptr<uchar>(y);
         float* o = out.ptr<float>(y - r.start);
         for (int x = 0; x < out.cols; ++x, o += 3) {
             float sum[3] = {0.0f, 0.0f, 0.0f}, weights = 0.0f;
-            for (size_t i = 0; i < frames.size(); ++i) {
-                const uchar* z = frames[i].ptr<uchar>(y) + 3 * x;
+            for (size_t i = 0; i < n; ++i) {
+                const uchar* z = rows[i] + 3 * x;
+                const float* e = logExposure.data() + i * 3 * 256;
                 const float w =
                     ((tables.weight[z[0]] + tables.weight[z[1]]) + tables.weight[z[2]]) * third;
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += w * (tables.logResponse[c][z[c]] - tables.logTimes[i]);
+                sum[0] += w * e[z[0]];
+                sum[1] += w * e[256 + z[1]];
+                sum[2] += w * e[512 + z[2]];
                 weights += w;
             }
             const float inverse = 1.0f / weights;
@@ -103,6 +121,7 @@ cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<
     for (const cv::Mat& frame : aligned)
         CV_Assert(frame.type() == CV_8UC3 && frame.size() == aligned.front().size());
     const DebevecTables tables(times);
+    const std::vector<float> logExposure = logExposureTables(tables);
     cv::Mat radiance(aligned.front().size(), CV_32FC3);
     const int rows = radiance.rows;
     const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
@@ -111,7 +130,7 @@ cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<
         for (int b = some.start; b < some.end; ++b) {
             const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
             cv::Mat out = radiance.rowRange(r);
-            mergeRows(tables, aligned, r, out);
+            mergeRows(tables, logExposure, aligned, r, out);
             cv::exp(out, out);
             lxLiftClippedHighlights(out, aligned.front().rowRange(r), times.front());
             if (range) extremes[size_t(b)] = lxChannelRangeOfRows(out);

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <opencv2/core/utility.hpp>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+bool lxReinhardPlainWrites = false;
 
 namespace {
 
@@ -111,6 +116,53 @@ struct OutputMap {
     float invGamma = 1.f;
 };
 
+// Pixels [from, to) of a row, one at a time.
+void writePixelsPlain(const float* s, uchar* d, int from, int to, const OutputMap& m) {
+    for (int x = from; x < to; ++x) {
+        for (int c = 0; c < 3; ++c) {
+            float v = m.out(curve(m.in(s[3 * x + c]), m.adaptation[c]));
+            if (m.invGamma != 1.f) v = std::pow(std::max(v, 0.f), m.invGamma);
+            d[3 * x + 2 - c] = cv::saturate_cast<uchar>(v * 255.f);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// A row without gamma, four pixels (twelve samples) at a time: the same
+// float operations in the same order as the plain loop, and the same
+// rounding (to nearest even) and saturation, so the bytes are identical.
+// Returns how many pixels it wrote.
+int writePixelsSse2(const float* s, uchar* d, int cols, const OutputMap& m) {
+    const __m128 inOffset = _mm_set1_ps(m.in.offset), inScale = _mm_set1_ps(m.in.scale);
+    const __m128 outOffset = _mm_set1_ps(m.out.offset), outScale = _mm_set1_ps(m.out.scale);
+    const __m128 full = _mm_set1_ps(255.f), zero = _mm_setzero_ps();
+    const float* a = m.adaptation;
+    // The channels of samples 0-3, 4-7 and 8-11 of four pixels.
+    const __m128 adapt[3] = {_mm_setr_ps(a[0], a[1], a[2], a[0]),
+                             _mm_setr_ps(a[1], a[2], a[0], a[1]),
+                             _mm_setr_ps(a[2], a[0], a[1], a[2])};
+    const int whole = cols / 4 * 4;
+    alignas(16) uchar bytes[16];
+    for (int x = 0; x < whole; x += 4, s += 12, d += 12) {
+        __m128i words[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m128 v = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(s + 4 * k), inOffset), inScale);
+            const __m128 c =
+                _mm_and_ps(_mm_cmpgt_ps(v, zero), _mm_div_ps(v, _mm_add_ps(adapt[k], v)));
+            words[k] =
+                _mm_cvtps_epi32(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(c, outOffset), outScale), full));
+        }
+        const __m128i shorts = _mm_packs_epi32(words[0], words[1]);
+        const __m128i rest = _mm_packs_epi32(words[2], words[2]);
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(shorts, rest));
+        for (int p = 0; p < 4; ++p)
+            d[3 * p] = bytes[3 * p + 2], d[3 * p + 1] = bytes[3 * p + 1],
+                  d[3 * p + 2] = bytes[3 * p];
+    }
+    return whole;
+}
+#endif
+
 // Pass 3: each channel through its curve and the final normalisation,
 // swapped into R, G, B bytes.
 void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
@@ -122,13 +174,12 @@ void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
             for (int y = r.start; y < r.end; ++y) {
                 const float* s = hdr.ptr<float>(y);
                 uchar* d = bits + y * stride;
-                for (int x = 0; x < hdr.cols; ++x, s += 3, d += 3) {
-                    for (int c = 0; c < 3; ++c) {
-                        float v = m.out(curve(m.in(s[c]), m.adaptation[c]));
-                        if (m.invGamma != 1.f) v = std::pow(std::max(v, 0.f), m.invGamma);
-                        d[2 - c] = cv::saturate_cast<uchar>(v * 255.f);
-                    }
-                }
+                int done = 0;
+#if defined(__SSE2__)
+                if (m.invGamma == 1.f && !lxReinhardPlainWrites)
+                    done = writePixelsSse2(s, d, hdr.cols, m);
+#endif
+                writePixelsPlain(s, d, done, hdr.cols, m);
             }
         }
     });

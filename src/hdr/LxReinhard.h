@@ -17,3 +17,6 @@
 // and spares the first pass.
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
                          float colorAdapt, const LxChannelRange* known = nullptr);
+
+// Writes the bytes without SSE2 even where it is there (for tests comparing the two).
+extern bool lxReinhardPlainWrites;

@@ -117,6 +117,15 @@ void TstTonemap::matchesOpenCVWithOtherParameters() {
     QFETCH(float, intensity);
     QFETCH(float, colorAdapt);
     const cv::Mat map = syntheticMap();
+    // Four pixels at a time with SSE2 or one at a time: the same bytes, on
+    // a width that leaves pixels over.
+    const cv::Mat odd = map(cv::Rect(0, 0, 157, 99)).clone();
+    const QImage fast = lxTonemapReinhard(odd, gamma, intensity, 0.0f, colorAdapt);
+    lxReinhardPlainWrites = true;
+    const QImage plain = lxTonemapReinhard(odd, gamma, intensity, 0.0f, colorAdapt);
+    lxReinhardPlainWrites = false;
+    QVERIFY(!fast.isNull());
+    QCOMPARE(fast, plain);
     const Differences d = compare(lxTonemapReinhard(map, gamma, intensity, 0.0f, colorAdapt),
                                   openCVReinhard(map, gamma, intensity, colorAdapt));
     QVERIFY2(d.largest <= 1, qPrintable(QString::number(d.largest)));
