@@ -1,6 +1,7 @@
 #include "LxImageExport.h"
 
 #include "LxCvCodecs.h"
+#include "LxJpegStrips.h"
 #include "LxMetadata.h"
 #include "LxSafeWrite.h"
 
@@ -83,14 +84,17 @@ bool LxImageExport::writeImage(const QImage& image, const QString& path, QString
     // the disk, and the file is then written in one piece.
     QByteArray encoded;
     const bool tiff = format == "tif" || format == "tiff";
+    const bool jpeg = format == "jpg" || format == "jpeg";
     if (tiff && options.tiffCompression == 2) {
         // The toolkit's TIFF writer knows no Deflate.
         if (!encodeDeflateTiff(image, &encoded, error)) return false;
+    } else if (jpeg && lxEncodeJpegInStrips(image, options.quality, &encoded)) {
+        // Encoded on every core; the same pixels as one pass.
     } else {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, format);
-        if (format == "jpg" || format == "jpeg") writer.setQuality(options.quality);
+        if (jpeg) writer.setQuality(options.quality);
         if (tiff) writer.setCompression(options.tiffCompression == 1 ? 1 : 0);
         // Exiv2 gives a PNG profile it adds no name, and libpng then drops
         // it; one the encoder wrote keeps its name. (This copies the pixels,
