@@ -8,6 +8,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f
     bin/velmora-hdr
+    bin/velmora-hdr-bin
     share/velmora-hdr/help/help.html
     share/velmora-hdr/help/faq.html
     share/velmora-hdr/help/support.html
