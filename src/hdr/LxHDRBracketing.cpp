@@ -3,12 +3,14 @@
 #include "LxGhostMask.h"
 #include "LxHDRHelper.h"
 #include "LxHDRMerge.h"
+#include "LxPixelBudget.h"
 #include "LxThreadBudget.h"
 #include "QCVHelper.h"
 #include "cvAlign/align.h"
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <new>
@@ -34,8 +36,7 @@ constexpr int kExcludeRange = 6;
 // The decoded photo as a B, G, R matrix owning its pixels. (Packing the
 // decoded image where it lies was tried: on huge pages a fresh matrix is
 // faster, and the packed image's heap stayed in pieces, 100 MB higher at
-// the peak of nine frames. So was turning it upright in the same pass as
-// the packing: no faster than the toolkit's turn, and 50 MB higher.)
+// the peak of nine frames.)
 cv::Mat toBgrMatrix(const QImage& decoded) {
     if (decoded.format() == QImage::Format_RGB32) {
         // The same bytes as the RGB888 route, in one pass with no
@@ -50,6 +51,111 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
     if (rgb.isNull()) throw std::bad_alloc();
     return QCVHelper::QImage2cvMat(rgb, true);
 }
+
+// A 32-bit photo packed to B, G, R in its own memory, row by row (each
+// packed row ends before the next row's pixels begin), as a matrix that
+// borrows that memory. Saves a frame-sized buffer for photos still to turn.
+cv::Mat packInPlace(QImage& decoded) {
+    const int w = decoded.width(), h = decoded.height();
+    uchar* base = decoded.bits(); // the image is ours alone: no copy is made
+    const size_t stride = size_t(decoded.bytesPerLine()), packed = size_t(w) * 3;
+    std::vector<uchar> spare(packed);
+    for (int y = 0; y < h; ++y) {
+        uchar* from = base + size_t(y) * stride;
+        uchar* to = base + size_t(y) * packed;
+        // The first rows still overlap their own pixels: packed aside.
+        const bool overlaps = to + packed > from;
+        cv::Mat out(1, w, CV_8UC3, overlaps ? spare.data() : to);
+        cv::cvtColor(cv::Mat(1, w, CV_8UC4, from), out, cv::COLOR_BGRA2BGR);
+        if (overlaps) std::memmove(to, spare.data(), packed);
+    }
+    return cv::Mat(h, w, CV_8UC3, base);
+}
+
+// `bgr` turned upright as the toolkit turns a photo for its EXIF
+// orientation (mirror or flip, then a quarter turn), into a new matrix.
+cv::Mat turnUpright(const cv::Mat& bgr, QImageIOHandler::Transformations turn) {
+    cv::Mat out;
+    switch (int(turn)) {
+    case QImageIOHandler::TransformationMirror:
+        cv::flip(bgr, out, 1);
+        break;
+    case QImageIOHandler::TransformationFlip:
+        cv::flip(bgr, out, 0);
+        break;
+    case QImageIOHandler::TransformationRotate180:
+        cv::flip(bgr, out, -1);
+        break;
+    case QImageIOHandler::TransformationRotate90:
+        cv::rotate(bgr, out, cv::ROTATE_90_CLOCKWISE);
+        break;
+    case QImageIOHandler::TransformationRotate270:
+        cv::rotate(bgr, out, cv::ROTATE_90_COUNTERCLOCKWISE);
+        break;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        cv::transpose(bgr, out);
+        break;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        cv::transpose(bgr, out);
+        cv::flip(out, out, -1);
+        break;
+    default:
+        out = bgr.clone();
+    }
+    return out;
+}
+
+// The decoded photo as an upright B, G, R matrix owning its pixels.
+cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationNone) return toBgrMatrix(decoded);
+    if (decoded.format() == QImage::Format_RGB32) return turnUpright(packInPlace(decoded), turn);
+    return turnUpright(toBgrMatrix(decoded), turn);
+}
+
+// The radiance map's memory, made before the first frame is decoded and
+// lent to the decoders a frame's 32-bit pixels at a time: the pages they
+// fill are the pages the merge then writes, faulted in by the kernel once,
+// and no decoded frame needs fresh memory (at 48 MP, 1.2 GB spared the
+// kernel's zeroing on three frames).
+class LxDecodeSlots {
+public:
+    LxDecodeSlots(const cv::Mat& store, QSize stored) {
+        const size_t frame =
+            size_t(std::max(stored.width(), 0)) * size_t(std::max(stored.height(), 0)) * 4;
+        if (store.empty() || frame == 0) return;
+        m_bytes = frame;
+        for (size_t at = 0; at + frame <= store.total() * store.elemSize(); at += frame)
+            m_free.push_back(store.data + at);
+    }
+    // A free slot, or an empty buffer when all are lent.
+    LxDecodeBuffer take() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_free.empty()) return LxDecodeBuffer();
+        LxDecodeBuffer b{m_free.back(), m_bytes};
+        m_free.pop_back();
+        return b;
+    }
+    void give(const LxDecodeBuffer& b) {
+        if (!b.data) return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_free.push_back(b.data);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<uchar*> m_free;
+    size_t m_bytes = 0;
+};
+
+// A slot for the time of one frame's decode.
+struct LxBorrowedSlot {
+    LxDecodeSlots& lender;
+    LxDecodeBuffer buffer;
+    explicit LxBorrowedSlot(LxDecodeSlots& s) : lender(s), buffer(s.take()) {}
+    ~LxBorrowedSlot() { lender.give(buffer); }
+    LxBorrowedSlot(const LxBorrowedSlot&) = delete;
+    LxBorrowedSlot& operator=(const LxBorrowedSlot&) = delete;
+};
 
 // One frame as a decoding worker leaves it.
 struct LxDecodedFrame {
@@ -66,8 +172,9 @@ struct LxDecodedFrame {
 // reading one by one would. Nothing new is started once a frame failed or
 // the reading was cancelled. `decoded(n)` is told, on the calling thread,
 // once the first n frames are in and stops the reading by returning false.
-int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& records,
-                  QString& refusal, const std::function<bool(int)>& decoded) {
+int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
+                  std::vector<LxExposureRecord>& records, QString& refusal,
+                  const std::function<bool(int)>& decoded) {
     const int count = int(files.size());
     std::vector<LxDecodedFrame> frames(static_cast<size_t>(count));
     std::mutex lock;
@@ -84,15 +191,27 @@ int readExposures(const QList<QString>& files, std::vector<LxExposureRecord>& re
             }
             LxDecodedFrame frame;
             try {
-                QImage image =
-                    LxHDREngineController::decodeImage(files[index], &frame.refusal, &frame.code);
-                if (!image.isNull()) {
+                // Declared first, so the photo borrowing it goes first.
+                LxBorrowedSlot borrowed(lender);
+                LxPhoto photo = lxReadPhotoInto(files[index], borrowed.buffer);
+                if (photo.status != LxPhoto::Ok) {
+                    frame.refusal = photo.failureText;
+                    frame.code = LxHDREngineController::readFailureCode(photo.status);
+                } else {
                     frame.code = LxHDRSuccess;
-                    frame.size = image.size();
                     frame.record.path = files[index];
-                    frame.record.exposure = LxHDRHelper::exposureTime(image);
-                    frame.record.image = toBgrMatrix(image);
-                    image = QImage();
+                    // Read before the packing, which may reuse the photo's memory.
+                    const bool upright = photo.turn == QImageIOHandler::TransformationNone;
+                    if (upright) frame.record.exposure = LxHDRHelper::exposureTime(photo.image);
+                    frame.record.image = toUprightBgr(photo.image, photo.turn);
+                    photo.image = QImage();
+                    const cv::Mat& bgr = frame.record.image;
+                    frame.size = QSize(bgr.cols, bgr.rows);
+                    // The estimate reads the upright photo's rows, as it always has.
+                    if (!upright)
+                        frame.record.exposure = LxHDRHelper::exposureTime(
+                            QImage(bgr.data, bgr.cols, bgr.rows, qsizetype(bgr.step),
+                                   QImage::Format_BGR888));
                     // The aligner's bitmaps of each frame are made here, while
                     // the other frames decode, and not after the last one.
                     frame.record.bitmaps = cv::alignIndexMTBPyramid(
@@ -162,7 +281,19 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         std::vector<LxExposureRecord> records;
         const int total = int(files.size());
         if (!reportStep(LxAnalysisStep::Decoding, 0, total)) return LxHDRCancelled;
-        const int code = readExposures(files, records, failureText, [&](int done) {
+        // The map's memory, lent to the decoders first (see LxDecodeSlots).
+        // Not while an earlier map is kept: two would live side by side.
+        const QSize stored = hdr.empty() ? lxStoredPhotoSize(files.first()) : QSize();
+        cv::Mat store;
+        if (stored.isValid() && lxWithinPixelBudget(stored.width(), stored.height())) {
+            try {
+                store.create(stored.height(), stored.width(), CV_32FC3);
+            } catch (const std::exception&) {
+                store.release(); // the merge will ask again, and may yet get it
+            }
+        }
+        LxDecodeSlots lender(store, stored);
+        const int code = readExposures(files, lender, records, failureText, [&](int done) {
             return reportStep(LxAnalysisStep::Decoding, done, total);
         });
         if (code != LxHDRSuccess) return code;
@@ -208,7 +339,8 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         if (!reportStep(LxAnalysisStep::Merging, 0, 1)) return LxHDRCancelled;
         if (m_removeGhosts) lxRemoveGhosts(aligned, reference);
         LxChannelRange range;
-        hdr = lxMergeExposures(aligned, times, &range);
+        hdr = lxMergeExposures(aligned, times, &range, store);
+        store.release();
         m_mergedRange = range;
         referenceFile = referencePath;
         return LxHDRSuccess;

@@ -99,8 +99,12 @@ QImage LxHDREngineController::decodeImage(const QString& path, QString* failure,
     LxPhoto photo = lxReadPhoto(path);
     if (photo.status == LxPhoto::Ok) return std::move(photo.image);
     if (failure) *failure = photo.failureText;
-    if (code) *code = photo.status == LxPhoto::TooLarge ? LxHDRTooLarge : LxHDRReadFailed;
+    if (code) *code = readFailureCode(photo.status);
     return QImage();
+}
+
+int LxHDREngineController::readFailureCode(LxPhoto::Status status) {
+    return status == LxPhoto::TooLarge ? LxHDRTooLarge : LxHDRReadFailed;
 }
 
 QString LxHDREngineController::tooLargeText(const QString& path, const QSize& size) {

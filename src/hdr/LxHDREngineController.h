@@ -9,6 +9,7 @@
 #include "LxStopFlag.h"
 
 #include "LxHDRMerge.h"
+#include "LxPhotoReader.h"
 
 #include <functional>
 #include <optional>
@@ -92,6 +93,8 @@ public:
     // receives the user's message naming the file and why, and `code`
     // LxHDRTooLarge or LxHDRReadFailed.
     static QImage decodeImage(const QString& path, QString* failure = nullptr, int* code = nullptr);
+    // The analysis's result code for a photo that could not be read.
+    static int readFailureCode(LxPhoto::Status status);
     // The message for a photo over the pixel budget.
     static QString tooLargeText(const QString& path, const QSize& size);
     // Width up to a multiple of 4, height up to an even number.

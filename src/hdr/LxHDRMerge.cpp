@@ -1,6 +1,7 @@
 #include "LxHDRMerge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <opencv2/core/utility.hpp>
 
@@ -115,14 +116,24 @@ void lxLiftClippedHighlights(cv::Mat& radiance, const cv::Mat& darkest, float da
     }
 }
 
+cv::Mat lxRadianceIn(const cv::Mat& store, cv::Size size) {
+    const size_t samples = size_t(size.width) * size_t(size.height) * 3;
+    if (store.type() != CV_32FC3 || !store.isContinuous() || size.empty() ||
+        store.total() * 3 < samples || store.total() * 3 > size_t(INT_MAX))
+        return cv::Mat(size, CV_32FC3);
+    // The store as one row of floats, cut to length and folded into the
+    // map's rows: a view that keeps the store's memory alive.
+    return store.reshape(1, 1).colRange(0, int(samples)).reshape(3, size.height);
+}
+
 cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times,
-                         LxChannelRange* range) {
+                         LxChannelRange* range, const cv::Mat& into) {
     CV_Assert(!aligned.empty() && aligned.size() == times.size());
     for (const cv::Mat& frame : aligned)
         CV_Assert(frame.type() == CV_8UC3 && frame.size() == aligned.front().size());
     const DebevecTables tables(times);
     const std::vector<float> logExposure = logExposureTables(tables);
-    cv::Mat radiance(aligned.front().size(), CV_32FC3);
+    cv::Mat radiance = lxRadianceIn(into, aligned.front().size());
     const int rows = radiance.rows;
     const int bands = (rows + kMergeBandRows - 1) / kMergeBandRows;
     std::vector<LxChannelRange> extremes(range ? size_t(bands) : 0);

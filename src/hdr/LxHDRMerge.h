@@ -20,9 +20,14 @@ LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows);
 // clipping: there the radiance is lifted to what that frame alone implies
 // (see lxLiftClippedHighlights).
 // When `range` is given it receives the map's extremes, taken band by band
-// as the map is made, which spares the tone map a pass over it.
+// as the map is made, which spares the tone map a pass over it. The map is
+// made in the memory of `into` when it is large enough (see lxRadianceIn).
 cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times,
-                         LxChannelRange* range = nullptr);
+                         LxChannelRange* range = nullptr, const cv::Mat& into = cv::Mat());
+
+// A CV_32FC3 map of `size` in the memory of `store` (a continuous CV_32FC3
+// matrix at least as large) sharing it, else a new one.
+cv::Mat lxRadianceIn(const cv::Mat& store, cv::Size size);
 
 // Clipped highlights: every frame reads about 255 there and each 255 stands
 // for 255 over its own time, so the plain mean lands far below what the

@@ -61,7 +61,19 @@ bool isRawFormat(const QByteArray& format) {
 }
 } // namespace
 
-LxPhoto lxReadPhoto(const QString& path) {
+namespace {
+// A reader of `path`, with camera RAW sent to the RAW reader alone.
+void chooseDecoder(QImageReader& reader, const QString& path, bool* raw) {
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    *raw = isRawFormat(suffix) || isRawFormat(reader.format());
+    if (*raw) {
+        // No guessing from the content: the RAW reader or nothing.
+        reader.setFormat(isRawFormat(suffix) ? suffix : reader.format());
+        reader.setDecideFormatFromContent(false);
+    }
+}
+
+LxPhoto readPhoto(const QString& path, const LxDecodeBuffer* buffer) {
     lxSetPhotoAllocationLimit();
     auto fail = [](LxPhoto::Status why, const QString& text) {
         LxPhoto photo;
@@ -74,19 +86,20 @@ LxPhoto lxReadPhoto(const QString& path) {
     // Every warning of this decode, the header's included, is tied to it.
     LxDecodeWatch watch;
     QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    const bool raw = isRawFormat(suffix) || isRawFormat(reader.format());
-    if (raw) {
-        // No guessing from the content: the RAW reader or nothing.
-        reader.setFormat(isRawFormat(suffix) ? suffix : reader.format());
-        reader.setDecideFormatFromContent(false);
-    }
+    reader.setAutoTransform(!buffer);
+    bool raw = false;
+    chooseDecoder(reader, path, &raw);
     // The size comes from the header alone; refuse before any pixel memory.
     const QSize size = reader.size();
     if (size.isValid() && !lxWithinPixelBudget(size.width(), size.height()))
         return fail(LxPhoto::TooLarge, lxTooLargeText(path, size));
-    QImage image = reader.read();
+    QImage image;
+    // A decoder that finds an image of its own size and format writes into it.
+    if (buffer && size.isValid() && reader.imageFormat() == QImage::Format_RGB32 &&
+        size_t(size.width()) * size_t(size.height()) * 4 <= buffer->bytes)
+        image = QImage(buffer->data, size.width(), size.height(), qsizetype(size.width()) * 4,
+                       QImage::Format_RGB32);
+    if (!reader.read(&image)) image = QImage();
     if (image.isNull())
         return fail(LxPhoto::Unreadable,
                     cannotOpen(path, raw ? QCoreApplication::translate(
@@ -104,5 +117,25 @@ LxPhoto lxReadPhoto(const QString& path) {
     LxPhoto photo;
     photo.status = LxPhoto::Ok;
     photo.image = std::move(image);
+    if (buffer) photo.turn = reader.transformation();
     return photo;
+}
+} // namespace
+
+LxPhoto lxReadPhoto(const QString& path) {
+    return readPhoto(path, nullptr);
+}
+
+LxPhoto lxReadPhotoInto(const QString& path, const LxDecodeBuffer& buffer) {
+    return readPhoto(path, &buffer);
+}
+
+QSize lxStoredPhotoSize(const QString& path) {
+    if (!unreadableReason(path).isEmpty()) return QSize();
+    LxDecodeWatch watch;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    bool raw = false;
+    chooseDecoder(reader, path, &raw);
+    return reader.size();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
+#include <QImageIOHandler>
 #include <QString>
+#include <cstddef>
 
 // One decoded photo, or why there is none.
 struct LxPhoto {
@@ -8,6 +10,8 @@ struct LxPhoto {
     Status status = Unreadable;
     QImage image;        // EXIF orientation applied; null unless Ok
     QString failureText; // the user's message naming the file and why; empty when Ok
+    // The EXIF orientation still to apply to `image` (lxReadPhotoInto only).
+    QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
 };
 
 // The one way a photo is read, for the analysis and the command line: with
@@ -17,6 +21,23 @@ struct LxPhoto {
 // through the RAW reader alone, and a decode that reports missing data
 // (a cut or damaged file the toolkit would fill with grey) refused.
 LxPhoto lxReadPhoto(const QString& path);
+
+// Memory a decoder may write a photo's pixels into.
+struct LxDecodeBuffer {
+    uchar* data = nullptr;
+    size_t bytes = 0;
+};
+
+// As lxReadPhoto(), but a photo the decoder makes of 32-bit pixels that fit
+// `buffer` is decoded into it (the image then borrows it, and must be gone
+// before the buffer is), and the EXIF orientation is left to the caller in
+// `turn`: memory already in use is spared the kernel's zeroing of fresh
+// pages, and the photo its turned copy.
+LxPhoto lxReadPhotoInto(const QString& path, const LxDecodeBuffer& buffer);
+
+// The photo's stored size from its header, its orientation not applied;
+// invalid when it cannot tell (no regular file, no header). Reads no pixels.
+QSize lxStoredPhotoSize(const QString& path);
 
 // The message for a photo whose header claims more than the pixel budget.
 QString lxTooLargeText(const QString& path, const QSize& size);

@@ -6,9 +6,12 @@
 #include "QCVHelper.h"
 #include "cvAlign/align.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include "exiforientation.h"
 #include "velmoratestdata.h"
 
 namespace {
@@ -78,6 +81,8 @@ private slots:
     void failuresStopEarly_data();
     void failuresStopEarly();
     void realSetMergesAndToneMaps();
+    void turnedFramesMergeAsUpright_data();
+    void turnedFramesMergeAsUpright();
     void awkwardSetsEndWithACode_data();
     void awkwardSetsEndWithACode();
 };
@@ -154,6 +159,44 @@ void TstBracketing::realSetMergesAndToneMaps() {
     double lo, hi;
     cv::minMaxLoc(bgr.reshape(1), &lo, &hi);
     QVERIFY(hi - lo > 100); // neither flat black nor flat white
+}
+
+void TstBracketing::turnedFramesMergeAsUpright_data() {
+    QTest::addColumn<int>("orientation");
+    for (int o = 1; o <= 8; ++o)
+        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1").arg(o))) << o;
+}
+
+// Frames are decoded unturned (into the map's memory) and turned while they
+// are packed: the map must be the one of the photos as the toolkit turns them.
+void TstBracketing::turnedFramesMergeAsUpright() {
+    QFETCH(int, orientation);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Odd in both sides and not square, so a wrong turn cannot match.
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        const QImage frame(
+            writeFrame(dir, QStringLiteral("f%1.png").arg(i), QSize(67, 45), 0.5 * (i + 1)));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(frame));
+        QFile file(dir.filePath(QStringLiteral("t%1.jpg").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(withOrientation(jpeg, quint16(orientation)));
+        file.close();
+        files << file.fileName();
+    }
+    LxHDREngineController* c = LxHDREngineController::globalInstance();
+    c->hdr.release();
+    QList<QImage> images;
+    QCOMPARE(c->beginAnalyse(files, images), int(LxHDRSuccess));
+    const cv::Mat expected = referenceMerge(files); // decoded turned by the toolkit
+    QCOMPARE(c->hdr.cols, orientation >= 5 ? 45 : 67);
+    QCOMPARE(c->hdr.size(), expected.size());
+    QCOMPARE(cv::norm(c->hdr, expected, cv::NORM_INF), 0.0);
+    c->hdr.release();
 }
 
 void TstBracketing::awkwardSetsEndWithACode_data() {

@@ -6,32 +6,12 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <opencv2/imgproc.hpp>
+#include "exiforientation.h"
 #include "velmoratestdata.h"
 
 namespace {
 QString testData(const QString& relative) {
     return velmoraTestData(relative);
-}
-
-// Minimal EXIF block (big-endian TIFF, one IFD entry) carrying an orientation.
-QByteArray exifOrientation(quint16 orientation) {
-    QByteArray tiff("MM\0*\0\0\0\x08", 8);
-    const char ifd[] = {0,    1, // one entry
-                        0x01, 0x12,
-                        0,    3,
-                        0,    0,
-                        0,    1, // orientation, SHORT, count 1
-                        0,    char(orientation),
-                        0,    0, // value, padded
-                        0,    0,
-                        0,    0}; // no next IFD
-    tiff.append(ifd, sizeof(ifd));
-    QByteArray app1("Exif\0\0", 6);
-    app1 += tiff;
-    const int length = app1.size() + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment.append(char(length >> 8)).append(char(length & 0xFF));
-    return segment + app1;
 }
 
 // A JPEG of the given stored size whose EXIF asks for a rotation.
@@ -42,7 +22,7 @@ QByteArray rotatedJpeg(int w, int h, quint16 orientation) {
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "jpeg").write(image);
-    return jpeg.left(2) + exifOrientation(orientation) + jpeg.mid(2);
+    return withOrientation(jpeg, orientation);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
