@@ -125,7 +125,7 @@ public:
         if (store.empty() || frame == 0) return;
         m_bytes = frame;
         for (size_t at = 0; at + frame <= store.total() * store.elemSize(); at += frame)
-            m_free.push_back(store.data + at);
+            m_free.push_back(store.data + at), m_unused.push_back(store.data + at);
     }
     // A free slot, or an empty buffer when all are lent.
     LxDecodeBuffer take() {
@@ -133,7 +133,22 @@ public:
         if (m_free.empty()) return LxDecodeBuffer();
         LxDecodeBuffer b{m_free.back(), m_bytes};
         m_free.pop_back();
+        m_unused.erase(std::remove(m_unused.begin(), m_unused.end(), b.data), m_unused.end());
         return b;
+    }
+    // Has the kernel fault in the slots no decoder has used, on a core that
+    // has no frame left to decode, so that the merge does not wait for it.
+    // The last frame of an odd count decodes alone, and the map is 1.5
+    // frames' worth of pages more than two decoders fill.
+    void faultInUnused() {
+        std::vector<LxDecodeBuffer> idle;
+        for (LxDecodeBuffer b = takeUnused(); b.data; b = takeUnused())
+            idle.push_back(b);
+        for (const LxDecodeBuffer& b : idle) {
+            for (size_t at = 0; at < b.bytes; at += kPageBytes)
+                static_cast<volatile uchar*>(b.data)[at] = 0;
+            give(b);
+        }
     }
     void give(const LxDecodeBuffer& b) {
         if (!b.data) return;
@@ -142,8 +157,19 @@ public:
     }
 
 private:
+    static constexpr size_t kPageBytes = 4096;
+    LxDecodeBuffer takeUnused() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_unused.empty()) return LxDecodeBuffer();
+        LxDecodeBuffer b{m_unused.back(), m_bytes};
+        m_unused.pop_back();
+        m_free.erase(std::remove(m_free.begin(), m_free.end(), b.data), m_free.end());
+        return b;
+    }
+
     std::mutex m_lock;
     std::vector<uchar*> m_free;
+    std::vector<uchar*> m_unused; // never lent: their pages are not yet in
     size_t m_bytes = 0;
 };
 
@@ -185,8 +211,13 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
         for (;;) {
             int index = 0;
             {
-                std::lock_guard<std::mutex> guard(lock);
-                if (stop || next >= count) return;
+                std::unique_lock<std::mutex> guard(lock);
+                if (stop) return;
+                if (next >= count) {
+                    guard.unlock();
+                    lender.faultInUnused();
+                    return;
+                }
                 index = next++;
             }
             LxDecodedFrame frame;
