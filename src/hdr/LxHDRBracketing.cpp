@@ -115,8 +115,8 @@ cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn) {
 // The radiance map's memory, made before the first frame is decoded and
 // lent to the decoders a frame's 32-bit pixels at a time: the pages they
 // fill are the pages the merge then writes, faulted in by the kernel once,
-// and no decoded frame needs fresh memory (at 48 MP, 1.2 GB spared the
-// kernel's zeroing on three frames).
+// and no decoded frame needs fresh memory (at 48 MP, 192 MB a frame that
+// the kernel would zero first).
 class LxDecodeSlots {
 public:
     LxDecodeSlots(const cv::Mat& store, QSize stored) {
@@ -137,9 +137,9 @@ public:
         return b;
     }
     // Has the kernel fault in the slots no decoder has used, on a core that
-    // has no frame left to decode, so that the merge does not wait for it.
-    // The last frame of an odd count decodes alone, and the map is 1.5
-    // frames' worth of pages more than two decoders fill.
+    // has no frame left to decode, so that the merge does not wait for it:
+    // two decoders fill two of the three slots, and the last frame of an
+    // odd count decodes alone.
     void faultInUnused() {
         std::vector<LxDecodeBuffer> idle;
         for (LxDecodeBuffer b = takeUnused(); b.data; b = takeUnused())
