@@ -9,7 +9,9 @@
 #include "cvAlign/align.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include <sys/mman.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,6 +36,21 @@ struct LxExposureRecord {
 
 // Exclusion band of the aligner around each photo's median, in grey levels.
 constexpr int kExcludeRange = 6;
+// Asks the kernel for transparent huge pages under a new frame-sized matrix,
+// before anything touches it. The decoding workers' heaps grow without the
+// allocator asking, so a 12 MP frame was faulted in 4 KB at a time: 9,000
+// faults, each a trip through the hypervisor, longer than turning the frame.
+void preferHugePages(const cv::Mat& m) {
+#if defined(MADV_HUGEPAGE)
+    const uintptr_t page = 4096, from = (uintptr_t(m.datastart) + page - 1) & ~(page - 1);
+    const uintptr_t to = uintptr_t(m.dataend) & ~(page - 1);
+    if (to > from + (uintptr_t(2) << 20))
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)m;
+#endif
+}
+
 // The decoded photo as a B, G, R matrix owning its pixels. (Packing the
 // decoded image where it lies was tried: on huge pages a fresh matrix is
 // faster, and the packed image's heap stayed in pieces, 100 MB higher at
@@ -43,7 +61,8 @@ cv::Mat toBgrMatrix(const QImage& decoded) {
         // intermediate image: a 12 MP photo spares 36 MB and a copy.
         const cv::Mat bgra(decoded.height(), decoded.width(), CV_8UC4,
                            const_cast<uchar*>(decoded.constBits()), size_t(decoded.bytesPerLine()));
-        cv::Mat bgr;
+        cv::Mat bgr(bgra.size(), CV_8UC3);
+        preferHugePages(bgr);
         cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
         return bgr;
     }
@@ -72,6 +91,43 @@ cv::Mat packInPlace(QImage& decoded) {
     return cv::Mat(h, w, CV_8UC3, base);
 }
 
+// Pixels per side of the square tiles a quarter turn copies: a tile's
+// source rows (64 x 64 x 3 bytes) stay in the first-level cache while its
+// columns are read, which OpenCV's transpose of 3-byte pixels does not do.
+constexpr int kTurnTile = 64;
+
+// A quarter turn of a 32-bit photo (B, G, R, A bytes) into a new B, G, R
+// matrix of decoded.height() columns: out(r, c) = in(c or its mirror, r or
+// its mirror). One pass, a 4-byte load and a 4-byte store a pixel; each
+// store's fourth byte is the next pixel's first, written after it.
+cv::Mat quarterTurn(const QImage& decoded, bool mirrorRows, bool mirrorCols) {
+    const int h = decoded.height(), w = decoded.width();
+    const uchar* base = decoded.constBits();
+    const size_t stride = size_t(decoded.bytesPerLine());
+    cv::Mat out(w, h, CV_8UC3);
+    preferHugePages(out);
+    for (int r0 = 0; r0 < w; r0 += kTurnTile) {
+        for (int c0 = 0; c0 < h; c0 += kTurnTile) {
+            const int r1 = std::min(w, r0 + kTurnTile), c1 = std::min(h, c0 + kTurnTile);
+            // The row's last pixel is stored as three bytes.
+            const int whole = c1 == h ? c1 - 1 : c1;
+            for (int r = r0; r < r1; ++r) {
+                uchar* d = out.ptr<uchar>(r) + 3 * c0;
+                const size_t x = 4 * size_t(mirrorCols ? w - 1 - r : r);
+                auto from = [&](int c) {
+                    return base + size_t(mirrorRows ? h - 1 - c : c) * stride + x;
+                };
+                int c = c0;
+                for (; c < whole; ++c, d += 3)
+                    std::memcpy(d, from(c), 4);
+                for (; c < c1; ++c, d += 3)
+                    std::memcpy(d, from(c), 3);
+            }
+        }
+    }
+    return out;
+}
+
 // `bgr` turned upright as the toolkit turns a photo for its EXIF
 // orientation (mirror or flip, then a quarter turn), into a new matrix.
 cv::Mat turnUpright(const cv::Mat& bgr, QImageIOHandler::Transformations turn) {
@@ -86,13 +142,13 @@ cv::Mat turnUpright(const cv::Mat& bgr, QImageIOHandler::Transformations turn) {
     case QImageIOHandler::TransformationRotate180:
         cv::flip(bgr, out, -1);
         break;
-    case QImageIOHandler::TransformationRotate90:
+    case QImageIOHandler::TransformationRotate90: // clockwise
         cv::rotate(bgr, out, cv::ROTATE_90_CLOCKWISE);
         break;
     case QImageIOHandler::TransformationRotate270:
         cv::rotate(bgr, out, cv::ROTATE_90_COUNTERCLOCKWISE);
         break;
-    case QImageIOHandler::TransformationFlipAndRotate90:
+    case QImageIOHandler::TransformationFlipAndRotate90: // the transpose
         cv::transpose(bgr, out);
         break;
     case QImageIOHandler::TransformationMirrorAndRotate90:
@@ -108,8 +164,20 @@ cv::Mat turnUpright(const cv::Mat& bgr, QImageIOHandler::Transformations turn) {
 // The decoded photo as an upright B, G, R matrix owning its pixels.
 cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn) {
     if (turn == QImageIOHandler::TransformationNone) return toBgrMatrix(decoded);
-    if (decoded.format() == QImage::Format_RGB32) return turnUpright(packInPlace(decoded), turn);
-    return turnUpright(toBgrMatrix(decoded), turn);
+    if (decoded.format() != QImage::Format_RGB32) return turnUpright(toBgrMatrix(decoded), turn);
+    // The quarter turns of 32-bit photos (phones in portrait) in one pass.
+    switch (int(turn)) {
+    case QImageIOHandler::TransformationRotate90:
+        return quarterTurn(decoded, true, false);
+    case QImageIOHandler::TransformationRotate270:
+        return quarterTurn(decoded, false, true);
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return quarterTurn(decoded, false, false);
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return quarterTurn(decoded, true, true);
+    default:
+        return turnUpright(packInPlace(decoded), turn);
+    }
 }
 
 // The radiance map's memory, made before the first frame is decoded and
@@ -137,15 +205,16 @@ public:
         return b;
     }
     // Has the kernel fault in the slots no decoder has used, on a core that
-    // has no frame left to decode, so that the merge does not wait for it:
-    // two decoders fill two of the three slots, and the last frame of an
-    // odd count decodes alone.
-    void faultInUnused() {
+    // has no frame left to decode while another still decodes: two decoders
+    // fill two of the three slots, and the last frame of an odd count
+    // decodes alone. Stops once `done` is set: the merge, on every core,
+    // faults in the rest sooner than one core would.
+    void faultInUnused(const std::atomic<bool>& done) {
         std::vector<LxDecodeBuffer> idle;
         for (LxDecodeBuffer b = takeUnused(); b.data; b = takeUnused())
             idle.push_back(b);
         for (const LxDecodeBuffer& b : idle) {
-            for (size_t at = 0; at < b.bytes; at += kPageBytes)
+            for (size_t at = 0; at < b.bytes && !done; at += kPageBytes)
                 static_cast<volatile uchar*>(b.data)[at] = 0;
             give(b);
         }
@@ -205,8 +274,9 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
     std::vector<LxDecodedFrame> frames(static_cast<size_t>(count));
     std::mutex lock;
     std::condition_variable changed;
-    int next = 0;
+    int next = 0, inFlight = 0;
     bool stop = false;
+    std::atomic<bool> allDecoded{false};
     auto work = [&] {
         for (;;) {
             int index = 0;
@@ -214,11 +284,13 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
                 std::unique_lock<std::mutex> guard(lock);
                 if (stop) return;
                 if (next >= count) {
+                    const bool othersDecode = inFlight > 0;
                     guard.unlock();
-                    lender.faultInUnused();
+                    if (othersDecode) lender.faultInUnused(allDecoded);
                     return;
                 }
                 index = next++;
+                ++inFlight;
             }
             LxDecodedFrame frame;
             try {
@@ -254,6 +326,7 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
             }
             frame.done = true;
             std::lock_guard<std::mutex> guard(lock);
+            if (--inFlight == 0 && next >= count) allDecoded = true;
             if (frame.code != LxHDRSuccess) stop = true;
             frames[size_t(index)] = std::move(frame);
             changed.notify_all();
@@ -270,6 +343,7 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
             std::lock_guard<std::mutex> guard(lock);
             stop = true;
         }
+        allDecoded = true; // no worker lingers over spare pages
         for (std::thread& t : threads)
             t.join();
         return code;

@@ -163,25 +163,37 @@ void TstBracketing::realSetMergesAndToneMaps() {
 
 void TstBracketing::turnedFramesMergeAsUpright_data() {
     QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("grey"); // decoded as 8-bit grey, not 32-bit colour
+    // Odd in both sides and not square, so a wrong turn cannot match.
     for (int o = 1; o <= 8; ++o)
-        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1").arg(o))) << o;
+        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1").arg(o)))
+            << o << QSize(67, 45) << false;
+    // Quarter turns are copied in tiles: several, cut at both edges.
+    for (int o = 5; o <= 8; ++o)
+        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1, tiles").arg(o)))
+            << o << QSize(197, 131) << false;
+    for (int o : {3, 6, 7})
+        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1, grey").arg(o)))
+            << o << QSize(67, 45) << true;
 }
 
 // Frames are decoded unturned (into the map's memory) and turned while they
 // are packed: the map must be the one of the photos as the toolkit turns them.
 void TstBracketing::turnedFramesMergeAsUpright() {
     QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(bool, grey);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // Odd in both sides and not square, so a wrong turn cannot match.
     QStringList files;
     for (int i = 0; i < 3; ++i) {
-        const QImage frame(
-            writeFrame(dir, QStringLiteral("f%1.png").arg(i), QSize(67, 45), 0.5 * (i + 1)));
+        const QImage frame(writeFrame(dir, QStringLiteral("f%1.png").arg(i), size, 0.5 * (i + 1)));
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(QImageWriter(&buffer, "jpeg").write(frame));
+        QVERIFY(QImageWriter(&buffer, "jpeg")
+                    .write(grey ? frame.convertToFormat(QImage::Format_Grayscale8) : frame));
         QFile file(dir.filePath(QStringLiteral("t%1.jpg").arg(i)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(withOrientation(jpeg, quint16(orientation)));
@@ -193,7 +205,7 @@ void TstBracketing::turnedFramesMergeAsUpright() {
     QList<QImage> images;
     QCOMPARE(c->beginAnalyse(files, images), int(LxHDRSuccess));
     const cv::Mat expected = referenceMerge(files); // decoded turned by the toolkit
-    QCOMPARE(c->hdr.cols, orientation >= 5 ? 45 : 67);
+    QCOMPARE(c->hdr.cols, orientation >= 5 ? size.height() : size.width());
     QCOMPARE(c->hdr.size(), expected.size());
     QCOMPARE(cv::norm(c->hdr, expected, cv::NORM_INF), 0.0);
     c->hdr.release();
