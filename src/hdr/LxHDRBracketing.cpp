@@ -447,6 +447,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         hdr = lxMergeExposures(aligned, times, &range, store);
         store.release();
         m_mergedRange = range;
+        m_spareFrame = aligned.front();
         referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {

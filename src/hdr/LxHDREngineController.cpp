@@ -49,10 +49,11 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
             images.clear();
             if (!request.radianceMapOnly) {
                 if (reportStep(LxAnalysisStep::ToneMapping, 0, 1))
-                    result.image = m_mergedRange
-                                       ? toWorkingImage(lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f,
-                                                                          1.0f, &*m_mergedRange))
-                                       : tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+                    result.image =
+                        m_mergedRange
+                            ? toWorkingImage(lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f, 1.0f,
+                                                               &*m_mergedRange, m_spareFrame))
+                            : tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
                 else
                     result.code = LxHDRCancelled;
             }
@@ -65,6 +66,7 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
     }
     hdr.release();
     m_mergedRange.reset();
+    m_spareFrame.release();
     const bool failed =
         result.code != LxHDRSuccess ||
         (result.image.isNull() && !(request.radianceMapOnly && !result.radianceMap.empty()));
@@ -84,6 +86,7 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
 int LxHDREngineController::beginAnalyse(const QList<QString>& paths, QList<QImage>& images) {
     files = paths;
     m_mergedRange.reset();
+    m_spareFrame.release();
     failureText.clear();
     referenceFile.clear();
     if (files.isEmpty()) return LxHDRReadFailed;

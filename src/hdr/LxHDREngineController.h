@@ -118,6 +118,8 @@ private:
     // The extremes of `hdr` as the merge found them, for the tone map that
     // follows it in the same analysis.
     std::optional<LxChannelRange> m_mergedRange;
+    // A merged frame's memory, for the analysis's tone-mapped image.
+    cv::Mat m_spareFrame;
     bool m_removeGhosts = false;
     LxAnalysisProgress m_progress;
     const LxStopFlag* m_cancel = nullptr;

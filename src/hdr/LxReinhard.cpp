@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <opencv2/core/utility.hpp>
 #include <vector>
 #if defined(__SSE2__)
@@ -193,10 +194,23 @@ void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
     });
 }
 
+// An RGB888 image of w x h in the memory of `spare` when it holds one, the
+// image keeping it alive; else a new image.
+QImage rgbImageIn(const cv::Mat& spare, int w, int h) {
+    const qsizetype line = (qsizetype(w) * 3 + 3) & ~qsizetype(3); // 32-bit aligned rows
+    if (spare.empty() || spare.dataend - spare.datastart < line * h ||
+        (uintptr_t(spare.datastart) & 3) != 0)
+        return QImage(w, h, QImage::Format_RGB888);
+    auto* keep = new cv::Mat(spare);
+    return QImage(
+        const_cast<uchar*>(spare.datastart), w, h, line, QImage::Format_RGB888,
+        [](void* m) { delete static_cast<cv::Mat*>(m); }, keep);
+}
+
 } // namespace
 
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
-                         float colorAdapt, const LxChannelRange* known) {
+                         float colorAdapt, const LxChannelRange* known, const cv::Mat& spare) {
     if (hdr.empty() || hdr.type() != CV_32FC3 || lightAdapt != 0.f) return QImage();
     const LxChannelRange range = known ? *known : channelRange(hdr);
     OutputMap m;
@@ -218,7 +232,7 @@ QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float
     }
     m.out = Normaliser(lo, hi);
     m.invGamma = 1.f / gamma;
-    QImage image(hdr.cols, hdr.rows, QImage::Format_RGB888);
+    QImage image = rgbImageIn(spare, hdr.cols, hdr.rows);
     if (image.isNull()) return image;
     writeBytes(hdr, m, image);
     return image;

@@ -14,9 +14,12 @@
 // non-CV_32FC3 map, for light adaptation other than 0 (the adaptation is then
 // per pixel), or when memory runs out.
 // `known`, when given, holds the map's extremes (as the merge gives them)
-// and spares the first pass.
+// and spares the first pass. The image is written into the memory of
+// `spare` (a frame nothing reads any more) when it is large enough, and
+// keeps it alive: pages already in use, not fresh ones the kernel zeroes.
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
-                         float colorAdapt, const LxChannelRange* known = nullptr);
+                         float colorAdapt, const LxChannelRange* known = nullptr,
+                         const cv::Mat& spare = cv::Mat());
 
 // Writes the bytes without SSE2 even where it is there (for tests comparing the two).
 extern bool lxReinhardPlainWrites;

@@ -65,6 +65,7 @@ private slots:
     void matchesOpenCVWithOtherParameters_data();
     void matchesOpenCVWithOtherParameters();
     void refusesWhatItDoesNotCompute();
+    void writesIntoASpareFrame();
 };
 
 void TstTonemap::matchesOpenCVOnRealSets_data() {
@@ -150,6 +151,25 @@ void TstTonemap::refusesWhatItDoesNotCompute() {
     QCOMPARE(c->tonemapReinhard(1, 0, 0, 1).size(), QSize(160, 100));
     QCOMPARE(c->tonemapReinhard(1, 0, 0.5f, 1).size(), QSize(160, 100));
     c->hdr.release();
+}
+
+// The analysis hands the tone map a merged frame nothing reads any more:
+// the picture is written there, the same bytes, and keeps it alive.
+void TstTonemap::writesIntoASpareFrame() {
+    const cv::Mat map = syntheticMap()(cv::Rect(0, 0, 157, 120)); // rows padded to 4 bytes
+    const QImage fresh = lxTonemapReinhard(map, 1, 0, 0, 1);
+    cv::Mat frame(120, 160, CV_8UC3, cv::Scalar::all(7));
+    const uchar* memory = frame.datastart;
+    QImage inFrame = lxTonemapReinhard(map, 1, 0, 0, 1, nullptr, frame(cv::Rect(3, 2, 150, 100)));
+    QCOMPARE(inFrame.constBits(), memory);
+    frame.release(); // the image alone holds it now
+    QCOMPARE(inFrame, fresh);
+    inFrame = QImage(); // and lets it go (the sanitizers watch)
+    // Too small a frame is left alone.
+    const cv::Mat small(100, 157, CV_8UC3);
+    const QImage elsewhere = lxTonemapReinhard(map, 1, 0, 0, 1, nullptr, small);
+    QVERIFY(elsewhere.constBits() != small.datastart);
+    QCOMPARE(elsewhere, fresh);
 }
 
 QTEST_GUILESS_MAIN(TstTonemap)
