@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-bool lxReinhardPlainWrites = false;
+bool lxReinhardPlain = false;
 
 namespace {
 
@@ -59,15 +59,107 @@ LxChannelRange channelRange(const cv::Mat& hdr) {
     return all;
 }
 
+// One row's share of the statistics: sums over four lanes (pixel x goes to
+// lane x % 4), pixels past the last whole four kept apart.
+struct RowLanes {
+    float grey[4] = {0, 0, 0, 0}, channel[3][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    float lo = FLT_MAX, hi = -FLT_MAX;
+};
+
+// The normalised channels and grey of one pixel; the grey floored for the log.
+inline float pixelGrey(const float* s, const Normaliser& norm, float v[3]) {
+    v[0] = norm(s[0]), v[1] = norm(s[1]), v[2] = norm(s[2]);
+    return v[0] * kGrey0 + v[1] * kGrey1 + v[2] * kGrey2;
+}
+
+inline float floored(float grey) {
+    return kLogFloor > grey ? kLogFloor : grey;
+}
+
+// Pixels [0, whole) of a row into the lanes, one at a time; floored greys to l.
+void rowLanesPlain(const float* s, int whole, const Normaliser& norm, float* l, RowLanes& r) {
+    for (int x = 0; x < whole; ++x, s += 3) {
+        float v[3];
+        const float grey = pixelGrey(s, norm, v);
+        l[x] = floored(grey);
+        r.grey[x & 3] += grey;
+        for (int c = 0; c < 3; ++c)
+            r.channel[c][x & 3] += v[c];
+        r.lo = std::min(r.lo, grey), r.hi = std::max(r.hi, grey);
+    }
+}
+
+#if defined(__SSE2__)
+// The same, four pixels (twelve samples) at a time: the same float
+// operations on each pixel, added into the same lanes.
+void rowLanesSse2(const float* s, int whole, const Normaliser& norm, float* l, RowLanes& r) {
+    const __m128 offset = _mm_set1_ps(norm.offset), scale = _mm_set1_ps(norm.scale);
+    const __m128 k0 = _mm_set1_ps(kGrey0), k1 = _mm_set1_ps(kGrey1), k2 = _mm_set1_ps(kGrey2);
+    const __m128 floor = _mm_set1_ps(kLogFloor);
+    __m128 grey = _mm_setzero_ps(), ch0 = grey, ch1 = grey, ch2 = grey;
+    __m128 lo = _mm_set1_ps(FLT_MAX), hi = _mm_set1_ps(-FLT_MAX);
+    for (int x = 0; x < whole; x += 4, s += 12) {
+        const __m128 a = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(s), offset), scale);
+        const __m128 b = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(s + 4), offset), scale);
+        const __m128 c = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(s + 8), offset), scale);
+        // a = (0B 0G 0R 1B), b = (1G 1R 2B 2G), c = (2R 3B 3G 3R): by channel.
+        const __m128 v0 = _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)),
+                                         _MM_SHUFFLE(2, 0, 3, 0));
+        const __m128 v1 =
+            _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                           _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 v2 =
+            _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                           _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 g =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(v0, k0), _mm_mul_ps(v1, k1)), _mm_mul_ps(v2, k2));
+        _mm_storeu_ps(l + x, _mm_max_ps(floor, g));
+        grey = _mm_add_ps(grey, g);
+        ch0 = _mm_add_ps(ch0, v0), ch1 = _mm_add_ps(ch1, v1), ch2 = _mm_add_ps(ch2, v2);
+        lo = _mm_min_ps(lo, g), hi = _mm_max_ps(hi, g);
+    }
+    _mm_storeu_ps(r.grey, grey);
+    _mm_storeu_ps(r.channel[0], ch0), _mm_storeu_ps(r.channel[1], ch1);
+    _mm_storeu_ps(r.channel[2], ch2);
+    float los[4], his[4];
+    _mm_storeu_ps(los, lo), _mm_storeu_ps(his, hi);
+    for (int k = 0; k < 4; ++k)
+        r.lo = std::min(r.lo, los[k]), r.hi = std::max(r.hi, his[k]);
+}
+
+// Sum of l[0, whole) over four lanes.
+void logLanesSse2(const float* l, int whole, float lanes[4]) {
+    __m128 sum = _mm_setzero_ps();
+    for (int x = 0; x < whole; x += 4)
+        sum = _mm_add_ps(sum, _mm_loadu_ps(l + x));
+    _mm_storeu_ps(lanes, sum);
+}
+#endif
+
+void logLanesPlain(const float* l, int whole, float lanes[4]) {
+    for (int x = 0; x < whole; ++x)
+        lanes[x & 3] += l[x];
+}
+
+// The lanes added pairwise, then the pixels left over one by one.
+float combine(const float lanes[4], const float* rest, int count) {
+    float sum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+    for (int i = 0; i < count; ++i)
+        sum += rest[i];
+    return sum;
+}
+
 // Pass 2: log-mean grey, grey extremes and channel means of the normalised map.
 GreyStats greyStats(const cv::Mat& hdr, const Normaliser& norm) {
     std::vector<GreyStats> parts(size_t(blockCount(hdr.rows)));
+    const int cols = hdr.cols, whole = cols / 4 * 4;
     cv::parallel_for_(cv::Range(0, int(parts.size())), [&](const cv::Range& blocks) {
-        // The row's grey levels, floored, then their logs: OpenCV's own
-        // vectorised log, as its tone map takes, and a fifth of the time
-        // of one call per sample.
-        cv::Mat logs(1, hdr.cols, CV_32F);
+        // The row's floored grey levels, then their logs: OpenCV's own
+        // vectorised log, as its tone map takes, and a fifth of the time of
+        // one call per sample. Then the leftover pixels' channels.
+        cv::Mat logs(1, cols, CV_32F);
         float* l = logs.ptr<float>();
+        float greys[3], channels[3][3];
         for (int b = blocks.start; b < blocks.end; ++b) {
             GreyStats& p = parts[size_t(b)];
             const cv::Range r = blockRows(b, hdr.rows);
@@ -75,21 +167,34 @@ GreyStats greyStats(const cv::Mat& hdr, const Normaliser& norm) {
                 const float* s = hdr.ptr<float>(y);
                 // Row sums in float are exact enough for a few thousand
                 // samples; the frame-wide sums are double.
-                float logRow = 0.f, greyRow = 0.f, chRow[3] = {0.f, 0.f, 0.f};
-                for (int x = 0; x < hdr.cols; ++x, s += 3) {
-                    const float v0 = norm(s[0]), v1 = norm(s[1]), v2 = norm(s[2]);
-                    const float grey = v0 * kGrey0 + v1 * kGrey1 + v2 * kGrey2;
-                    l[x] = std::max(grey, kLogFloor);
-                    greyRow += grey;
-                    chRow[0] += v0, chRow[1] += v1, chRow[2] += v2;
-                    p.greyLo = std::min(p.greyLo, grey), p.greyHi = std::max(p.greyHi, grey);
+                RowLanes row;
+#if defined(__SSE2__)
+                if (!lxReinhardPlain)
+                    rowLanesSse2(s, whole, norm, l, row);
+                else
+#endif
+                    rowLanesPlain(s, whole, norm, l, row);
+                for (int x = whole; x < cols; ++x) {
+                    float v[3];
+                    const float grey = pixelGrey(s + 3 * x, norm, v);
+                    l[x] = floored(grey), greys[x - whole] = grey;
+                    for (int c = 0; c < 3; ++c)
+                        channels[c][x - whole] = v[c];
+                    row.lo = std::min(row.lo, grey), row.hi = std::max(row.hi, grey);
                 }
                 cv::log(logs, logs);
-                for (int x = 0; x < hdr.cols; ++x)
-                    logRow += l[x];
-                p.logSum += logRow, p.greySum += greyRow;
+                float logLanes[4] = {0, 0, 0, 0};
+#if defined(__SSE2__)
+                if (!lxReinhardPlain)
+                    logLanesSse2(l, whole, logLanes);
+                else
+#endif
+                    logLanesPlain(l, whole, logLanes);
+                p.logSum += combine(logLanes, l + whole, cols - whole);
+                p.greySum += combine(row.grey, greys, cols - whole);
                 for (int c = 0; c < 3; ++c)
-                    p.channelSum[c] += chRow[c];
+                    p.channelSum[c] += combine(row.channel[c], channels[c], cols - whole);
+                p.greyLo = std::min(p.greyLo, row.lo), p.greyHi = std::max(p.greyHi, row.hi);
             }
         }
     });
@@ -185,7 +290,7 @@ void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
                 uchar* d = bits + y * stride;
                 int done = 0;
 #if defined(__SSE2__)
-                if (m.invGamma == 1.f && !lxReinhardPlainWrites)
+                if (m.invGamma == 1.f && !lxReinhardPlain)
                     done = writePixelsSse2(s, d, hdr.cols, m);
 #endif
                 writePixelsPlain(s, d, done, hdr.cols, m);

@@ -21,5 +21,6 @@ QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float
                          float colorAdapt, const LxChannelRange* known = nullptr,
                          const cv::Mat& spare = cv::Mat());
 
-// Writes the bytes without SSE2 even where it is there (for tests comparing the two).
-extern bool lxReinhardPlainWrites;
+// Takes the statistics and writes the bytes without SSE2 even where it is
+// there (for tests comparing the two).
+extern bool lxReinhardPlain;

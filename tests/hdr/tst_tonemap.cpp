@@ -122,9 +122,9 @@ void TstTonemap::matchesOpenCVWithOtherParameters() {
     // a width that leaves pixels over.
     const cv::Mat odd = map(cv::Rect(0, 0, 157, 99)).clone();
     const QImage fast = lxTonemapReinhard(odd, gamma, intensity, 0.0f, colorAdapt);
-    lxReinhardPlainWrites = true;
+    lxReinhardPlain = true;
     const QImage plain = lxTonemapReinhard(odd, gamma, intensity, 0.0f, colorAdapt);
-    lxReinhardPlainWrites = false;
+    lxReinhardPlain = false;
     QVERIFY(!fast.isNull());
     QCOMPARE(fast, plain);
     const Differences d = compare(lxTonemapReinhard(map, gamma, intensity, 0.0f, colorAdapt),
