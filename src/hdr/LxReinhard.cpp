@@ -66,7 +66,7 @@ struct RowLanes {
     float lo = FLT_MAX, hi = -FLT_MAX;
 };
 
-// The normalised channels and grey of one pixel; the grey floored for the log.
+// The normalised channels and the grey of one pixel.
 inline float pixelGrey(const float* s, const Normaliser& norm, float v[3]) {
     v[0] = norm(s[0]), v[1] = norm(s[1]), v[2] = norm(s[2]);
     return v[0] * kGrey0 + v[1] * kGrey1 + v[2] * kGrey2;
