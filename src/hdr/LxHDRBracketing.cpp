@@ -196,14 +196,7 @@ public:
             m_free.push_back(store.data + at), m_unused.push_back(store.data + at);
     }
     // A free slot, or an empty buffer when all are lent.
-    LxDecodeBuffer take() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_free.empty()) return LxDecodeBuffer();
-        LxDecodeBuffer b{m_free.back(), m_bytes};
-        m_free.pop_back();
-        m_unused.erase(std::remove(m_unused.begin(), m_unused.end(), b.data), m_unused.end());
-        return b;
-    }
+    LxDecodeBuffer take() { return takeFrom(m_free, m_unused); }
     // Has the kernel fault in the slots no decoder has used, on a core that
     // has no frame left to decode while another still decodes: two decoders
     // fill two of the three slots, and the last frame of an odd count
@@ -227,12 +220,14 @@ public:
 
 private:
     static constexpr size_t kPageBytes = 4096;
-    LxDecodeBuffer takeUnused() {
+    LxDecodeBuffer takeUnused() { return takeFrom(m_unused, m_free); }
+    // The last slot of `list`, taken out of `other` too; empty if none.
+    LxDecodeBuffer takeFrom(std::vector<uchar*>& list, std::vector<uchar*>& other) {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (m_unused.empty()) return LxDecodeBuffer();
-        LxDecodeBuffer b{m_unused.back(), m_bytes};
-        m_unused.pop_back();
-        m_free.erase(std::remove(m_free.begin(), m_free.end(), b.data), m_free.end());
+        if (list.empty()) return LxDecodeBuffer();
+        LxDecodeBuffer b{list.back(), m_bytes};
+        list.pop_back();
+        other.erase(std::remove(other.begin(), other.end(), b.data), other.end());
         return b;
     }
 
