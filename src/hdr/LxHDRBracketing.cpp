@@ -29,7 +29,9 @@ namespace {
 // One decoded photo, kept for the merge.
 struct LxExposureRecord {
     QString path;
-    cv::Mat image; // CV_8UC3, B, G, R
+    // CV_8UC3 (B, G, R) of its own, or CV_8UC4 (B, G, R, X) where it was
+    // decoded, inside the radiance map's memory (see LxDecodeSlots).
+    cv::Mat image;
     double exposure;
     cv::MTBPyramid bitmaps; // the aligner's of `image`
 };
@@ -161,8 +163,10 @@ cv::Mat turnUpright(const cv::Mat& bgr, QImageIOHandler::Transformations turn) {
     return out;
 }
 
-// The decoded photo as an upright B, G, R matrix owning its pixels.
-cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn) {
+// The decoded photo as an upright B, G, R matrix owning its pixels. Its
+// memory is packed in place only when `packable` (the gaps between its rows
+// hold nothing else).
+cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn, bool packable) {
     if (turn == QImageIOHandler::TransformationNone) return toBgrMatrix(decoded);
     if (decoded.format() != QImage::Format_RGB32) return turnUpright(toBgrMatrix(decoded), turn);
     // The quarter turns of 32-bit photos (phones in portrait) in one pass.
@@ -176,27 +180,47 @@ cv::Mat toUprightBgr(QImage& decoded, QImageIOHandler::Transformations turn) {
     case QImageIOHandler::TransformationMirrorAndRotate90:
         return quarterTurn(decoded, true, true);
     default:
-        return turnUpright(packInPlace(decoded), turn);
+        return turnUpright(packable ? packInPlace(decoded) : toBgrMatrix(decoded), turn);
     }
 }
 
 // The radiance map's memory, made before the first frame is decoded and
-// lent to the decoders a frame's 32-bit pixels at a time: the pages they
-// fill are the pages the merge then writes, faulted in by the kernel once,
-// and no decoded frame needs fresh memory (at 48 MP, 192 MB a frame that
-// the kernel would zero first).
+// lent to the decoders: the pages they fill are the pages the merge then
+// writes, faulted in by the kernel once, and no decoded frame needs fresh
+// memory (at 48 MP, 192 MB a frame that the kernel would zero first).
+//
+// Up to three frames are laid out row by row: row y of frame i at byte
+// 4 w i of the map's row y. Upright 32-bit photos then stay where they were
+// decoded through the merge (see lxMergeExposures), and no B, G, R copy of
+// them is made either. More frames are lent a whole frame's slot each.
 class LxDecodeSlots {
 public:
-    LxDecodeSlots(const cv::Mat& store, QSize stored) {
-        const size_t frame =
-            size_t(std::max(stored.width(), 0)) * size_t(std::max(stored.height(), 0)) * 4;
+    LxDecodeSlots(const cv::Mat& store, QSize stored, int count) {
+        const size_t w = size_t(std::max(stored.width(), 0));
+        const size_t frame = w * size_t(std::max(stored.height(), 0)) * 4;
         if (store.empty() || frame == 0) return;
         m_bytes = frame;
-        for (size_t at = 0; at + frame <= store.total() * store.elemSize(); at += frame)
+        m_store = store.data;
+        m_storeBytes = store.total() * store.elemSize();
+        if (size_t(count) * 4 * w <= store.step[0]) {
+            m_pitch = store.step[0];
+            m_rowBytes = 4 * w;
+            return;
+        }
+        for (size_t at = 0; at + frame <= m_storeBytes; at += frame)
             m_free.push_back(store.data + at), m_unused.push_back(store.data + at);
     }
-    // A free slot, or an empty buffer when all are lent.
-    LxDecodeBuffer take() { return takeFrom(m_free, m_unused); }
+    // True when each frame has its own rows in the map (see above).
+    bool interleaved() const { return m_pitch != 0; }
+    // Memory for frame `index`: its rows, or a free slot (empty when all
+    // are lent).
+    LxDecodeBuffer take(int index) {
+        if (interleaved()) {
+            const size_t at = size_t(index) * m_rowBytes;
+            return LxDecodeBuffer{m_store + at, m_storeBytes - at, m_pitch};
+        }
+        return takeFrom(m_free, m_unused);
+    }
     // Has the kernel fault in the slots no decoder has used, on a core that
     // has no frame left to decode while another still decodes: two decoders
     // fill two of the three slots, and the last frame of an odd count
@@ -212,8 +236,9 @@ public:
             give(b);
         }
     }
+    // Takes back a slot; a frame's rows stay lent.
     void give(const LxDecodeBuffer& b) {
-        if (!b.data) return;
+        if (!b.data || interleaved()) return;
         std::lock_guard<std::mutex> guard(m_lock);
         m_free.push_back(b.data);
     }
@@ -235,13 +260,17 @@ private:
     std::vector<uchar*> m_free;
     std::vector<uchar*> m_unused; // never lent: their pages are not yet in
     size_t m_bytes = 0;
+    uchar* m_store = nullptr;
+    size_t m_storeBytes = 0;
+    size_t m_pitch = 0;    // of the map's rows, when frames are laid out in them
+    size_t m_rowBytes = 0; // of one frame's row there
 };
 
 // A slot for the time of one frame's decode.
 struct LxBorrowedSlot {
     LxDecodeSlots& lender;
     LxDecodeBuffer buffer;
-    explicit LxBorrowedSlot(LxDecodeSlots& s) : lender(s), buffer(s.take()) {}
+    LxBorrowedSlot(LxDecodeSlots& s, int index) : lender(s), buffer(s.take(index)) {}
     ~LxBorrowedSlot() { lender.give(buffer); }
     LxBorrowedSlot(const LxBorrowedSlot&) = delete;
     LxBorrowedSlot& operator=(const LxBorrowedSlot&) = delete;
@@ -290,7 +319,7 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
             LxDecodedFrame frame;
             try {
                 // Declared first, so the photo borrowing it goes first.
-                LxBorrowedSlot borrowed(lender);
+                LxBorrowedSlot borrowed(lender, index);
                 LxPhoto photo = lxReadPhotoInto(files[index], borrowed.buffer);
                 if (photo.status != LxPhoto::Ok) {
                     frame.refusal = photo.failureText;
@@ -301,7 +330,14 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
                     // Read before the packing, which may reuse the photo's memory.
                     const bool upright = photo.turn == QImageIOHandler::TransformationNone;
                     if (upright) frame.record.exposure = LxHDRHelper::exposureTime(photo.image);
-                    frame.record.image = toUprightBgr(photo.image, photo.turn);
+                    const bool inMap =
+                        lender.interleaved() && photo.image.constBits() == borrowed.buffer.data;
+                    if (inMap && upright)
+                        frame.record.image =
+                            cv::Mat(photo.image.height(), photo.image.width(), CV_8UC4,
+                                    borrowed.buffer.data, borrowed.buffer.bytesPerLine);
+                    else
+                        frame.record.image = toUprightBgr(photo.image, photo.turn, !inMap);
                     photo.image = QImage();
                     const cv::Mat& bgr = frame.record.image;
                     frame.size = QSize(bgr.cols, bgr.rows);
@@ -392,11 +428,23 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
                 store.release(); // the merge will ask again, and may yet get it
             }
         }
-        LxDecodeSlots lender(store, stored);
+        LxDecodeSlots lender(store, stored, total);
         const int code = readExposures(files, lender, records, failureText, [&](int done) {
             return reportStep(LxAnalysisStep::Decoding, done, total);
         });
         if (code != LxHDRSuccess) return code;
+        // Frames left in the map's rows are merged there only all together
+        // and untouched; otherwise they move out first.
+        const bool allInMap = std::all_of(records.begin(), records.end(),
+                                          [](const auto& r) { return r.image.type() == CV_8UC4; });
+        if (!allInMap || m_removeGhosts)
+            for (LxExposureRecord& r : records)
+                if (r.image.type() == CV_8UC4) {
+                    cv::Mat bgr(r.image.size(), CV_8UC3);
+                    preferHugePages(bgr);
+                    cv::cvtColor(r.image, bgr, cv::COLOR_BGRA2BGR);
+                    r.image = bgr;
+                }
         if (!reportStep(LxAnalysisStep::Aligning, 0, 1)) return LxHDRCancelled;
 
         std::vector<double> estimates;
@@ -442,7 +490,8 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         hdr = lxMergeExposures(aligned, times, &range, store);
         store.release();
         m_mergedRange = range;
-        m_spareFrame = aligned.front();
+        // The tone map may write into a frame of its own, not into the map.
+        if (aligned.front().type() == CV_8UC3) m_spareFrame = aligned.front();
         referenceFile = referencePath;
         return LxHDRSuccess;
     } catch (const std::exception&) {

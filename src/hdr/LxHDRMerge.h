@@ -13,15 +13,17 @@ struct LxChannelRange {
 // The extremes of the rows of a CV_32FC3 map, on the calling thread.
 LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows);
 
-// Merges aligned exposures (CV_8UC3, B, G, R, darkest first) with exposure
-// times `times` into a CV_32FC3 radiance map: Debevec's weighted mean of
-// log(z) - log(t) with a linear response and the hat weight, OpenCV's
-// MergeDebevec bit for bit, except where the darkest frame is at or near
-// clipping: there the radiance is lifted to what that frame alone implies
-// (see lxLiftClippedHighlights).
+// Merges aligned exposures (all CV_8UC3 B, G, R or all CV_8UC4 B, G, R, X,
+// darkest first) with exposure times `times` into a CV_32FC3 radiance map:
+// Debevec's weighted mean of log(z) - log(t) with a linear response and the
+// hat weight, OpenCV's MergeDebevec bit for bit, except where the darkest
+// frame is at or near clipping: there the radiance is lifted to what that
+// frame alone implies (see lxLiftClippedHighlights).
 // When `range` is given it receives the map's extremes, taken band by band
 // as the map is made, which spares the tone map a pass over it. The map is
 // made in the memory of `into` when it is large enough (see lxRadianceIn).
+// Frames may lie in that memory too, provided no frame's row y begins
+// before the map's row y: the map overwrites them as it goes.
 cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<float>& times,
                          LxChannelRange* range = nullptr, const cv::Mat& into = cv::Mat());
 

@@ -95,10 +95,14 @@ LxPhoto readPhoto(const QString& path, const LxDecodeBuffer* buffer) {
         return fail(LxPhoto::TooLarge, lxTooLargeText(path, size));
     QImage image;
     // A decoder that finds an image of its own size and format writes into it.
-    if (buffer && size.isValid() && reader.imageFormat() == QImage::Format_RGB32 &&
-        size_t(size.width()) * size_t(size.height()) * 4 <= buffer->bytes)
-        image = QImage(buffer->data, size.width(), size.height(), qsizetype(size.width()) * 4,
-                       QImage::Format_RGB32);
+    if (buffer && size.isValid() && reader.imageFormat() == QImage::Format_RGB32) {
+        const size_t row = size_t(size.width()) * 4;
+        const size_t pitch = buffer->bytesPerLine ? buffer->bytesPerLine : row;
+        if (row <= pitch && pitch % 4 == 0 &&
+            pitch * size_t(size.height() - 1) + row <= buffer->bytes)
+            image = QImage(buffer->data, size.width(), size.height(), qsizetype(pitch),
+                           QImage::Format_RGB32);
+    }
     if (!reader.read(&image)) image = QImage();
     if (image.isNull())
         return fail(LxPhoto::Unreadable,

@@ -26,6 +26,7 @@ LxPhoto lxReadPhoto(const QString& path);
 struct LxDecodeBuffer {
     uchar* data = nullptr;
     size_t bytes = 0;
+    size_t bytesPerLine = 0; // between rows' starts; 0: rows packed end to end
 };
 
 // As lxReadPhoto(), but a photo the decoder makes of 32-bit pixels that fit

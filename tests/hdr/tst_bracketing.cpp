@@ -164,18 +164,23 @@ void TstBracketing::realSetMergesAndToneMaps() {
 void TstBracketing::turnedFramesMergeAsUpright_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("grey"); // decoded as 8-bit grey, not 32-bit colour
+    QTest::addColumn<bool>("grey");       // decoded as 8-bit grey, not 32-bit colour
+    QTest::addColumn<bool>("middleOnly"); // the orientation on the middle frame alone
     // Odd in both sides and not square, so a wrong turn cannot match.
     for (int o = 1; o <= 8; ++o)
         QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1").arg(o)))
-            << o << QSize(67, 45) << false;
+            << o << QSize(67, 45) << false << false;
     // Quarter turns are copied in tiles: several, cut at both edges.
     for (int o = 5; o <= 8; ++o)
         QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1, tiles").arg(o)))
-            << o << QSize(197, 131) << false;
+            << o << QSize(197, 131) << false << false;
     for (int o : {3, 6, 7})
         QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1, grey").arg(o)))
-            << o << QSize(67, 45) << true;
+            << o << QSize(67, 45) << true << false;
+    // Upright frames stay in the map's rows; one turned frame moves them all out.
+    for (int o : {2, 3})
+        QTest::newRow(qPrintable(QStringLiteral("EXIF orientation %1, middle frame only").arg(o)))
+            << o << QSize(67, 45) << false << true;
 }
 
 // Frames are decoded unturned (into the map's memory) and turned while they
@@ -184,6 +189,7 @@ void TstBracketing::turnedFramesMergeAsUpright() {
     QFETCH(int, orientation);
     QFETCH(QSize, size);
     QFETCH(bool, grey);
+    QFETCH(bool, middleOnly);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QStringList files;
@@ -196,7 +202,7 @@ void TstBracketing::turnedFramesMergeAsUpright() {
                     .write(grey ? frame.convertToFormat(QImage::Format_Grayscale8) : frame));
         QFile file(dir.filePath(QStringLiteral("t%1.jpg").arg(i)));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(withOrientation(jpeg, quint16(orientation)));
+        file.write(withOrientation(jpeg, quint16(middleOnly && i != 1 ? 1 : orientation)));
         file.close();
         files << file.fileName();
     }
@@ -205,7 +211,8 @@ void TstBracketing::turnedFramesMergeAsUpright() {
     QList<QImage> images;
     QCOMPARE(c->beginAnalyse(files, images), int(LxHDRSuccess));
     const cv::Mat expected = referenceMerge(files); // decoded turned by the toolkit
-    QCOMPARE(c->hdr.cols, orientation >= 5 ? size.height() : size.width());
+    // (A lone turned frame no longer matches the others: the aligner moves it.)
+    if (!middleOnly) QCOMPARE(c->hdr.cols, orientation >= 5 ? size.height() : size.width());
     QCOMPARE(c->hdr.size(), expected.size());
     QCOMPARE(cv::norm(c->hdr, expected, cv::NORM_INF), 0.0);
     c->hdr.release();

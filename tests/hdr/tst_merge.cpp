@@ -3,6 +3,7 @@
 #include "LxHDREngineController.h"
 #include "LxHDRMerge.h"
 #include "QCVHelper.h"
+#include "cvAlign/align.h"
 
 #include <cmath>
 #include <opencv2/imgproc.hpp>
@@ -64,6 +65,8 @@ private slots:
     void unclippedPixelsKeepOpenCVsMerge();
     void everyLevelMatchesOpenCV_data();
     void everyLevelMatchesOpenCV();
+    void framesInTheMapsMemory_data();
+    void framesInTheMapsMemory();
 };
 
 void TstMerge::clippedWindowIsBrightestAndNeutral() {
@@ -209,6 +212,59 @@ void TstMerge::everyLevelMatchesOpenCV() {
         cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
         QCOMPARE(range.lo[c], float(lo));
         QCOMPARE(range.hi[c], float(hi));
+    }
+}
+
+void TstMerge::framesInTheMapsMemory_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<QPoint>>("shifts"); // of each frame onto the reference
+    QTest::addColumn<int>("threads");
+    const QVector<QPoint> still{{0, 0}, {0, 0}, {0, 0}};
+    const QVector<QPoint> moved{{3, -2}, {0, 0}, {-5, 7}};
+    // Ten bands of rows, an odd width; the map cut narrower and shorter
+    // than the frames when they were moved.
+    QTest::newRow("still, one core") << QSize(203, 301) << still << 1;
+    QTest::newRow("still, two cores") << QSize(203, 301) << still << 2;
+    QTest::newRow("moved, two cores") << QSize(203, 301) << moved << 2;
+    QTest::newRow("moved, four cores") << QSize(97, 650) << moved << 4;
+    QTest::newRow("moved, rows in no whole band") << QSize(64, 20) << moved << 2;
+}
+
+// Three frames laid out row by row in the map's own memory (row y of frame
+// i at byte 4 w i of the map's row y), the map written over them band by
+// band: the same map as from frames of their own, and in that memory.
+void TstMerge::framesInTheMapsMemory() {
+    QFETCH(QSize, size);
+    QFETCH(QVector<QPoint>, shifts);
+    QFETCH(int, threads);
+    const int before = cv::getNumThreads();
+    cv::setNumThreads(threads);
+    cv::Mat store(size.height(), size.width(), CV_32FC3);
+    std::vector<cv::Mat> inStore, own;
+    cv::RNG rng(5);
+    for (int i = 0; i < 3; ++i) {
+        cv::Mat frame(size.height(), size.width(), CV_8UC4, store.data + 4 * size.width() * i,
+                      store.step[0]);
+        rng.fill(frame, cv::RNG::UNIFORM, 0, 256);
+        cv::Mat bgr;
+        cv::cvtColor(frame, bgr, cv::COLOR_BGRA2BGR);
+        inStore.push_back(frame);
+        own.push_back(bgr);
+    }
+    const std::vector<cv::Point> moves{{shifts[0].x(), shifts[0].y()},
+                                       {shifts[1].x(), shifts[1].y()},
+                                       {shifts[2].x(), shifts[2].y()}};
+    const std::vector<float> t{0.02f, 0.1f, 0.5f};
+    LxChannelRange expectedRange, range;
+    const cv::Mat expected = lxMergeExposures(cv::alignIndexMTBCut(own, moves), t, &expectedRange);
+    const cv::Mat merged = lxMergeExposures(cv::alignIndexMTBCut(inStore, moves), t, &range, store);
+    cv::setNumThreads(before);
+    QCOMPARE(merged.data, store.data);
+    QCOMPARE(merged.size(), expected.size());
+    QCOMPARE(cv::norm(merged, expected, cv::NORM_INF), 0.0);
+    for (int c = 0; c < 3; ++c) {
+        QCOMPARE(range.lo[c], expectedRange.lo[c]);
+        QCOMPARE(range.hi[c], expectedRange.hi[c]);
     }
 }
 

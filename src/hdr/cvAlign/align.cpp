@@ -397,7 +397,8 @@ MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range)
     if (depth <= 0) return {};
     // The R and B weights are swapped on B, G, R data, as OpenCV's own MTB does.
     return bitmapPyramid(bgr.size(), depth, exclude_range, [&](int y0, int y1, Mat& block) {
-        cvtColor(bgr.rowRange(y0, y1), block, COLOR_RGB2GRAY);
+        cvtColor(bgr.rowRange(y0, y1), block,
+                 bgr.channels() == 4 ? COLOR_RGBA2GRAY : COLOR_RGB2GRAY);
     });
 }
 

@@ -29,7 +29,8 @@ struct MTBBitLevel {
 using MTBPyramid = std::vector<MTBBitLevel>;
 
 // The aligner's steps one by one, so that each image's bitmaps can be made
-// as soon as it is there. The comparison bitmaps of a B, G, R image:
+// as soon as it is there. The comparison bitmaps of a B, G, R image (a
+// fourth byte a pixel, if any, is passed over):
 MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range);
 // The shift that moves the image of pyramid `img` onto that of `ref`:
 Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
