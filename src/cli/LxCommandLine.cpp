@@ -339,6 +339,8 @@ QString produce(const QStringList& files, const QString& output, const LxRunOpti
     request.progress = showProgress;
     const bool hdrImage = LxHdrExport::isHdrFile(output);
     if (hdrImage && files.size() < 2) return singlePhotoHdrRefusal();
+    // An 8-bit picture alone is made in the map's memory.
+    request.radianceMapWanted = request.radianceMapOnly || hdrImage;
     LxAnalysisResult analysis;
     {
         LxHeapReuse heapReuse;

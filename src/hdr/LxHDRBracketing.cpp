@@ -423,7 +423,10 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         cv::Mat store;
         if (stored.isValid() && lxWithinPixelBudget(stored.width(), stored.height())) {
             try {
-                store.create(stored.height(), stored.width(), CV_32FC3);
+                // A row more than the map: room for the working picture's
+                // one more row when it is made in this memory (see
+                // pictureOverMap).
+                store.create(stored.height() + 1, stored.width(), CV_32FC3);
             } catch (const std::exception&) {
                 store.release(); // the merge will ask again, and may yet get it
             }

@@ -47,17 +47,19 @@ LxAnalysisResult LxHDREngineController::analyse(const LxAnalysisRequest& request
         result.code = beginAnalyse(request.files, images);
         if (result.code == LxHDRSuccess && request.files.size() >= 2) {
             images.clear();
+            const bool overMap = !request.radianceMapWanted && !request.radianceMapOnly;
             if (!request.radianceMapOnly) {
-                if (reportStep(LxAnalysisStep::ToneMapping, 0, 1))
-                    result.image =
-                        m_mergedRange
-                            ? toWorkingImage(lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f, 1.0f,
-                                                               &*m_mergedRange, m_spareFrame))
-                            : tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
-                else
+                if (!reportStep(LxAnalysisStep::ToneMapping, 0, 1))
                     result.code = LxHDRCancelled;
+                else if (!m_mergedRange)
+                    result.image = tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
+                else if (overMap)
+                    result.image = pictureOverMap(hdr, *m_mergedRange);
+                else
+                    result.image = toWorkingImage(lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f, 1.0f,
+                                                                    &*m_mergedRange, m_spareFrame));
             }
-            result.radianceMap = hdr;
+            if (!overMap) result.radianceMap = hdr;
         } else if (result.code == LxHDRSuccess && !images.isEmpty()) {
             result.image = images.first();
         }
@@ -116,6 +118,27 @@ QString LxHDREngineController::tooLargeText(const QString& path, const QSize& si
 
 QSize LxHDREngineController::roundedSize(const QSize& size) {
     return QSize((size.width() + 3) / 4 * 4, (size.height() + 1) / 2 * 2);
+}
+
+QImage LxHDREngineController::pictureOverMap(const cv::Mat& hdr, const LxChannelRange& range) {
+    QImage picture = lxTonemapReinhard(hdr, 1.0f, 0.0f, 0.0f, 1.0f, &range, hdr);
+    const QSize target = roundedSize(picture.size());
+    if (picture.isNull() || target == picture.size()) return picture;
+    // The stretched rows go after the picture's in each row of the map, to
+    // its end; they never cover a picture row the stretch reads.
+    const size_t at = (size_t(picture.width()) * 3 + 15) & ~size_t(15);
+    const size_t line = size_t(picture.bytesPerLine()), bytes = size_t(target.width()) * 3;
+    const uchar* base = picture.constBits();
+    if (at + bytes > line || base + at + line * size_t(target.height() - 1) + bytes > hdr.datalimit)
+        return toWorkingImage(std::move(picture));
+    auto* keep = new cv::Mat(hdr);
+    QImage out(
+        const_cast<uchar*>(base) + at, target.width(), target.height(), qsizetype(line),
+        QImage::Format_RGB888, [](void* m) { delete static_cast<cv::Mat*>(m); }, keep);
+    const cv::Mat src(picture.height(), picture.width(), CV_8UC3, const_cast<uchar*>(base), line);
+    cv::Mat dst(out.height(), out.width(), CV_8UC3, const_cast<uchar*>(base) + at, line);
+    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    return out;
 }
 
 QImage LxHDREngineController::toWorkingImage(QImage image) {

@@ -38,6 +38,9 @@ struct LxAnalysisRequest {
     // A merge stops at the radiance map (kept in the result) without tone
     // mapping: the command line's .hdr and .exr outputs.
     bool radianceMapOnly = false;
+    // Whether the result carries the radiance map. Without it, the picture
+    // is made in the map's own memory (the command line's 8-bit outputs).
+    bool radianceMapWanted = true;
     LxAnalysisProgress progress;        // may be empty
     const LxStopFlag* cancel = nullptr; // checked between frames and steps
 };
@@ -101,6 +104,9 @@ public:
     static QSize roundedSize(const QSize& size);
     // RGB888, rescaled smoothly to roundedSize() when it differs.
     static QImage toWorkingImage(QImage image);
+    // The working picture of a merged map made in the map's own memory (the
+    // map is lost), as toWorkingImage(lxTonemapReinhard(hdr, ...)) makes it.
+    static QImage pictureOverMap(const cv::Mat& hdr, const LxChannelRange& range);
 
     QList<QString> files;
     cv::Mat hdr;

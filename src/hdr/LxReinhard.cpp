@@ -300,8 +300,17 @@ void writeBytes(const cv::Mat& hdr, const OutputMap& m, QImage& image) {
 }
 
 // An RGB888 image of w x h in the memory of `spare` when it holds one, the
-// image keeping it alive; else a new image.
-QImage rgbImageIn(const cv::Mat& spare, int w, int h) {
+// image keeping it alive; else a new image. When `spare` is the map, each
+// row lies at the start of the map's row: a pixel's three bytes go where
+// its own floats were, or before, after the whole row up to it is read.
+QImage rgbImageIn(const cv::Mat& spare, const cv::Mat& hdr) {
+    const int w = hdr.cols, h = hdr.rows;
+    if (spare.data == hdr.data && hdr.step[0] % 4 == 0) {
+        auto* keep = new cv::Mat(hdr);
+        return QImage(
+            hdr.data, w, h, qsizetype(hdr.step[0]), QImage::Format_RGB888,
+            [](void* m) { delete static_cast<cv::Mat*>(m); }, keep);
+    }
     const qsizetype line = (qsizetype(w) * 3 + 3) & ~qsizetype(3); // 32-bit aligned rows
     if (spare.empty() || spare.dataend - spare.datastart < line * h ||
         (uintptr_t(spare.datastart) & 3) != 0)
@@ -337,7 +346,7 @@ QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float
     }
     m.out = Normaliser(lo, hi);
     m.invGamma = 1.f / gamma;
-    QImage image = rgbImageIn(spare, hdr.cols, hdr.rows);
+    QImage image = rgbImageIn(spare, hdr);
     if (image.isNull()) return image;
     writeBytes(hdr, m, image);
     return image;

@@ -17,6 +17,9 @@
 // and spares the first pass. The image is written into the memory of
 // `spare` (a frame nothing reads any more) when it is large enough, and
 // keeps it alive: pages already in use, not fresh ones the kernel zeroes.
+// `spare` may be `hdr` itself, for a caller that needs the map no more:
+// each row's bytes then go over the start of its own row of floats (the
+// image's rows are as far apart as the map's).
 QImage lxTonemapReinhard(const cv::Mat& hdr, float gamma, float intensity, float lightAdapt,
                          float colorAdapt, const LxChannelRange* known = nullptr,
                          const cv::Mat& spare = cv::Mat());

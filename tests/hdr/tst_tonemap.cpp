@@ -66,6 +66,8 @@ private slots:
     void matchesOpenCVWithOtherParameters();
     void refusesWhatItDoesNotCompute();
     void writesIntoASpareFrame();
+    void pictureOverTheMap_data();
+    void pictureOverTheMap();
 };
 
 void TstTonemap::matchesOpenCVOnRealSets_data() {
@@ -170,6 +172,38 @@ void TstTonemap::writesIntoASpareFrame() {
     const QImage elsewhere = lxTonemapReinhard(map, 1, 0, 0, 1, nullptr, small);
     QVERIFY(elsewhere.constBits() != small.datastart);
     QCOMPARE(elsewhere, fresh);
+}
+
+void TstTonemap::pictureOverTheMap_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("spareRows"); // of the memory beyond the map
+    QTest::addColumn<bool>("inMap");    // whether the picture fits there
+    QTest::newRow("stretched both ways") << QSize(157, 119) << 1 << true;
+    QTest::newRow("stretched across") << QSize(157, 120) << 0 << true;
+    QTest::newRow("working size already") << QSize(156, 120) << 0 << true;
+    QTest::newRow("no room for the extra row") << QSize(157, 119) << 0 << false;
+}
+
+// The command line's picture, made over the map it comes from: the same
+// bytes as when it is made in memory of its own, and in the map's memory
+// where the stretched rows fit.
+void TstTonemap::pictureOverTheMap() {
+    QFETCH(QSize, size);
+    QFETCH(int, spareRows);
+    QFETCH(bool, inMap);
+    cv::Mat store(size.height() + spareRows, size.width(), CV_32FC3);
+    syntheticMap()(cv::Rect(0, 0, size.width(), size.height() + spareRows)).copyTo(store);
+    const cv::Mat map = lxRadianceIn(store, cv::Size(size.width(), size.height()));
+    QCOMPARE(map.data, store.data);
+    LxChannelRange range = lxChannelRangeOfRows(map);
+    const QImage expected =
+        LxHDREngineController::toWorkingImage(lxTonemapReinhard(map, 1, 0, 0, 1, &range));
+    const uchar *from = store.datastart, *to = store.dataend;
+    QImage picture = LxHDREngineController::pictureOverMap(map, range);
+    store.release(); // the picture alone may hold it now
+    QCOMPARE(picture.format(), QImage::Format_RGB888);
+    QCOMPARE(picture, expected);
+    QCOMPARE(picture.constBits() >= from && picture.constBits() < to, inMap);
 }
 
 QTEST_GUILESS_MAIN(TstTonemap)
