@@ -460,6 +460,7 @@ int LxHDREngineController::initBracketingMode(QList<QImage>&) {
         // One list, darkest first, taking the frames over.
         std::vector<float> times;
         std::vector<LxExposureRecord> ordered;
+        ordered.reserve(records.size()); // a record copied on growth would copy its bitmaps
         for (int i : plan.order) {
             times.push_back(float(records[size_t(i)].exposure));
             ordered.push_back(std::move(records[size_t(i)]));

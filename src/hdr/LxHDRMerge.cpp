@@ -14,8 +14,9 @@ namespace {
 // Rows per merge band: each band is made and then raised to exp() while its
 // rows are still in cache, and both cores share the bands.
 constexpr int kMergeBandRows = 32;
-// Bands a core may have made but not yet stored (see lxMergeExposures).
-constexpr size_t kBandsAhead = 4;
+// Bands a core takes at a time when frames lie in the map's memory (see
+// lxMergeExposures).
+constexpr int kRunBands = 8;
 
 // OpenCV's Debevec merge with its linear response, fused: each output sample
 // is made in one pass over the frames' pixels, with the same float
@@ -58,13 +59,16 @@ std::vector<float> logExposureTables(const DebevecTables& tables) {
 }
 
 // Rows r of the radiance from the frames' rows r, before exp(). Each
-// frame's pixels are `Step` bytes apart (B, G, R and maybe a fourth byte).
-template <int Step>
+// frame's pixels are `Step` bytes apart (B, G, R and maybe a fourth byte);
+// `Count` frames when it is not 0 (the loop over them then unrolled), else
+// any number.
+template <int Step, int Count>
 void mergeRows(const DebevecTables& tables, const std::vector<float>& logExposure,
                const std::vector<cv::Mat>& frames, const cv::Range& r, cv::Mat& out) {
     const float third = float(1.0 / 3.0);
-    const size_t n = frames.size();
+    const size_t n = Count ? size_t(Count) : frames.size();
     std::vector<const uchar*> rows(n);
+    const float* weight = tables.weight;
     for (int y = r.start; y < r.end; ++y) {
         for (size_t i = 0; i < n; ++i)
             rows[i] = frames[i].ptr<uchar>(y);
@@ -74,8 +78,7 @@ void mergeRows(const DebevecTables& tables, const std::vector<float>& logExposur
             for (size_t i = 0; i < n; ++i) {
                 const uchar* z = rows[i] + Step * x;
                 const float* e = logExposure.data() + i * 3 * 256;
-                const float w =
-                    ((tables.weight[z[0]] + tables.weight[z[1]]) + tables.weight[z[2]]) * third;
+                const float w = ((weight[z[0]] + weight[z[1]]) + weight[z[2]]) * third;
                 sum[0] += w * e[z[0]];
                 sum[1] += w * e[256 + z[1]];
                 sum[2] += w * e[512 + z[2]];
@@ -99,38 +102,53 @@ bool shareMemory(const cv::Mat& a, const cv::Mat& b) {
     return x.first && y.first && x.first < y.second && y.first < x.second;
 }
 
-// Bands handed out in order, and when a band may be stored: once every
-// earlier band has read its frame rows. Frames lying in the map's own
-// memory (no frame row r beginning before the map's row r, as the
-// bracketing lays them out) leave a band's rows over frame rows that only
-// earlier bands read.
+// Which bands have read their frame rows, and runs of bands handed out in
+// order, one run to a core at a time.
 class LxBandOrder {
 public:
     explicit LxBandOrder(int bands) : m_read(size_t(bands), 0) {}
-    int next() { return m_next++; }
+    // The first band of the next run of `length`.
+    int nextRun(int length) { return m_next.fetch_add(length); }
     void markRead(int band) {
         std::lock_guard<std::mutex> guard(m_lock);
         m_read[size_t(band)] = 1;
-        while (m_readBefore < int(m_read.size()) && m_read[size_t(m_readBefore)])
-            ++m_readBefore;
         m_changed.notify_all();
     }
-    bool earlierRead(int band) {
+    // Whether bands [from, to) have all read their frame rows.
+    bool read(int from, int to) {
         std::lock_guard<std::mutex> guard(m_lock);
-        return m_readBefore >= band;
+        return allRead(from, to);
     }
-    void waitUntilEarlierRead(int band) {
+    void waitUntilRead(int from, int to) {
         std::unique_lock<std::mutex> guard(m_lock);
-        m_changed.wait(guard, [&] { return m_readBefore >= band; });
+        m_changed.wait(guard, [&] { return allRead(from, to); });
     }
 
 private:
+    bool allRead(int from, int to) const {
+        for (int b = std::max(from, 0); b < to; ++b)
+            if (!m_read[size_t(b)]) return false;
+        return true;
+    }
     std::atomic<int> m_next{0};
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::vector<char> m_read;
-    int m_readBefore = 0; // bands [0, m_readBefore) have all been read
 };
+
+// The first row of the frames that memory from `start` on covers: the rows
+// a map row written there may overwrite are this one and later ones. A
+// frame row is read only by the map row of the same number.
+int firstRowCovered(const std::vector<cv::Mat>& frames, const uchar* start) {
+    int first = INT_MAX;
+    for (const cv::Mat& f : frames) {
+        const ptrdiff_t past = start - f.data - ptrdiff_t(f.cols * f.elemSize());
+        const ptrdiff_t pitch = ptrdiff_t(f.step[0]);
+        const ptrdiff_t row = past < 0 ? 0 : past / pitch + 1;
+        if (row < f.rows) first = std::min(first, int(row));
+    }
+    return first;
+}
 
 } // namespace
 
@@ -194,60 +212,87 @@ cv::Mat lxMergeExposures(const std::vector<cv::Mat>& aligned, const std::vector<
     const bool inPlace = std::any_of(aligned.begin(), aligned.end(),
                                      [&](const cv::Mat& f) { return shareMemory(f, radiance); });
     std::vector<LxChannelRange> extremes(range ? size_t(bands) : 0);
-    // A band made, raised to exp() and lifted in `out`, its extremes taken.
-    auto make = [&](int b, cv::Mat& out) {
-        const cv::Range r(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
+    auto bandRows = [&](int b) {
+        return cv::Range(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
+    };
+    // Rows r made, raised to exp() and lifted in `out`, their extremes
+    // added to band b's.
+    auto make = [&](int b, const cv::Range& r, cv::Mat& out) {
+        const bool three = aligned.size() == 3;
         if (type == CV_8UC4)
-            mergeRows<4>(tables, logExposure, aligned, r, out);
+            three ? mergeRows<4, 3>(tables, logExposure, aligned, r, out)
+                  : mergeRows<4, 0>(tables, logExposure, aligned, r, out);
         else
-            mergeRows<3>(tables, logExposure, aligned, r, out);
+            three ? mergeRows<3, 3>(tables, logExposure, aligned, r, out)
+                  : mergeRows<3, 0>(tables, logExposure, aligned, r, out);
         cv::exp(out, out);
         lxLiftClippedHighlights(out, aligned.front().rowRange(r), times.front());
-        if (range) extremes[size_t(b)] = lxChannelRangeOfRows(out);
+        if (range) extremes[size_t(b)].include(lxChannelRangeOfRows(out));
     };
     if (!inPlace) {
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& some) {
             for (int b = some.start; b < some.end; ++b) {
-                cv::Mat out =
-                    radiance.rowRange(b * kMergeBandRows, std::min(rows, (b + 1) * kMergeBandRows));
-                make(b, out);
+                cv::Mat out = radiance.rowRange(bandRows(b));
+                make(b, bandRows(b), out);
             }
         });
     } else {
-        // Each band is made aside and stored once the bands before it have
-        // read the frame rows it overwrites; until then its core goes on
-        // with the next band, a few at most.
+        // Frames lie in the map's memory (no frame row r beginning before
+        // the map's row r): a map row written covers only frame rows of its
+        // number or lower. Each core takes a run of bands and makes them in
+        // order. A band whose rows cover frame rows that only bands already
+        // made read (its own run's, mostly) is made a row at a time, each
+        // row stored at once; any other (at the start of a run) is made
+        // aside and stored when those bands are done.
         LxBandOrder order(bands);
+        std::vector<int> firstReader(static_cast<size_t>(bands));
+        for (int b = 0; b < bands; ++b) {
+            const int row = firstRowCovered(aligned, radiance.ptr<uchar>(bandRows(b).start));
+            firstReader[size_t(b)] = std::min(b, row / kMergeBandRows);
+        }
+        auto ready = [&](int b) { return order.read(firstReader[size_t(b)], b); };
         cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [&](const cv::Range&) {
-            std::vector<std::pair<int, cv::Mat>> waiting; // bands made, oldest first
+            std::vector<std::pair<int, cv::Mat>> waiting; // bands made aside, oldest first
             std::vector<cv::Mat> spare;                   // whole-band buffers
-            auto storeReady = [&](size_t keep) {
-                while (!waiting.empty()) {
-                    const int b = waiting.front().first;
-                    if (!order.earlierRead(b)) {
-                        if (waiting.size() <= keep) return;
-                        order.waitUntilEarlierRead(b);
+            cv::Mat row(1, radiance.cols, CV_32FC3);
+            auto store = [&](bool wait) {
+                for (size_t i = 0; i < waiting.size();) {
+                    const int b = waiting[i].first;
+                    if (!ready(b)) {
+                        if (!wait) {
+                            ++i;
+                            continue;
+                        }
+                        order.waitUntilRead(firstReader[size_t(b)], b);
                     }
-                    const cv::Mat& made = waiting.front().second;
-                    const int height =
-                        std::min(rows, (b + 1) * kMergeBandRows) - b * kMergeBandRows;
-                    made.rowRange(0, height).copyTo(
-                        radiance.rowRange(b * kMergeBandRows, b * kMergeBandRows + height));
-                    spare.push_back(made);
-                    waiting.erase(waiting.begin());
+                    const cv::Range r = bandRows(b);
+                    waiting[i].second.rowRange(0, r.size()).copyTo(radiance.rowRange(r));
+                    spare.push_back(waiting[i].second);
+                    waiting.erase(waiting.begin() + ptrdiff_t(i));
                 }
             };
-            for (int b = order.next(); b < bands; b = order.next()) {
-                if (spare.empty()) spare.emplace_back(kMergeBandRows, radiance.cols, CV_32FC3);
-                const int height = std::min(rows, (b + 1) * kMergeBandRows) - b * kMergeBandRows;
-                waiting.emplace_back(b, spare.back());
-                spare.pop_back();
-                cv::Mat out = waiting.back().second.rowRange(0, height);
-                make(b, out);
-                order.markRead(b);
-                storeReady(kBandsAhead);
+            for (int first = order.nextRun(kRunBands); first < bands;
+                 first = order.nextRun(kRunBands)) {
+                for (int b = first; b < std::min(bands, first + kRunBands); ++b) {
+                    const cv::Range r = bandRows(b);
+                    if (ready(b)) {
+                        for (int y = r.start; y < r.end; ++y) {
+                            make(b, cv::Range(y, y + 1), row);
+                            row.copyTo(radiance.row(y));
+                        }
+                    } else {
+                        if (spare.empty())
+                            spare.emplace_back(kMergeBandRows, radiance.cols, CV_32FC3);
+                        waiting.emplace_back(b, spare.back());
+                        spare.pop_back();
+                        cv::Mat out = waiting.back().second.rowRange(0, r.size());
+                        make(b, r, out);
+                    }
+                    order.markRead(b);
+                    store(false);
+                }
             }
-            storeReady(0);
+            store(true);
         });
     }
     if (range) {
