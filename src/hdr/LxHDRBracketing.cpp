@@ -278,7 +278,7 @@ struct LxBorrowedSlot {
 
 // One frame as a decoding worker leaves it.
 struct LxDecodedFrame {
-    bool done = false;
+    bool done = false;       // failed, or decoded with its bitmaps made
     int code = LxHDRSuccess; // of its decode
     QString refusal;
     QSize size;
@@ -299,67 +299,93 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
     std::mutex lock;
     std::condition_variable changed;
     int next = 0, inFlight = 0;
-    bool stop = false;
+    bool stop = false;           // no further frame is decoded
+    bool abandon = false;        // nor any bitmaps made
+    std::vector<int> bitmapsDue; // decoded frames still without the aligner's bitmaps
     std::atomic<bool> allDecoded{false};
+    // Decodes frame `index` into `frame`, all but the aligner's bitmaps.
+    auto decode = [&](int index, LxDecodedFrame& frame) {
+        // Declared first, so the photo borrowing it goes first.
+        LxBorrowedSlot borrowed(lender, index);
+        LxPhoto photo = lxReadPhotoInto(files[index], borrowed.buffer);
+        if (photo.status != LxPhoto::Ok) {
+            frame.refusal = photo.failureText;
+            frame.code = LxHDREngineController::readFailureCode(photo.status);
+            return;
+        }
+        frame.code = LxHDRSuccess;
+        frame.record.path = files[index];
+        // Read before the packing, which may reuse the photo's memory.
+        const bool upright = photo.turn == QImageIOHandler::TransformationNone;
+        if (upright) frame.record.exposure = LxHDRHelper::exposureTime(photo.image);
+        const bool inMap = lender.interleaved() && photo.image.constBits() == borrowed.buffer.data;
+        if (inMap && upright)
+            frame.record.image = cv::Mat(photo.image.height(), photo.image.width(), CV_8UC4,
+                                         borrowed.buffer.data, borrowed.buffer.bytesPerLine);
+        else
+            frame.record.image = toUprightBgr(photo.image, photo.turn, !inMap);
+        photo.image = QImage();
+        const cv::Mat& bgr = frame.record.image;
+        frame.size = QSize(bgr.cols, bgr.rows);
+        // The estimate reads the upright photo's rows, as it always has.
+        if (!upright)
+            frame.record.exposure = LxHDRHelper::exposureTime(
+                QImage(bgr.data, bgr.cols, bgr.rows, qsizetype(bgr.step), QImage::Format_BGR888));
+    };
+    // Decoding comes first: a core that has decoded a frame goes on to the
+    // next file, and the aligner's bitmaps of the frames decoded so far are
+    // made by a core with no file left, while the last ones decode.
     auto work = [&] {
         for (;;) {
             int index = 0;
+            bool decoding = false;
             {
                 std::unique_lock<std::mutex> guard(lock);
-                if (stop) return;
-                if (next >= count) {
-                    const bool othersDecode = inFlight > 0;
+                if (!stop && next < count) {
+                    index = next++;
+                    ++inFlight;
+                    decoding = true;
+                } else if (!abandon && !bitmapsDue.empty()) {
+                    const auto first = std::min_element(bitmapsDue.begin(), bitmapsDue.end());
+                    index = *first;
+                    bitmapsDue.erase(first);
+                } else {
+                    const bool othersDecode = inFlight > 0 && !stop;
                     guard.unlock();
                     if (othersDecode) lender.faultInUnused(allDecoded);
                     return;
                 }
-                index = next++;
-                ++inFlight;
             }
-            LxDecodedFrame frame;
-            try {
-                // Declared first, so the photo borrowing it goes first.
-                LxBorrowedSlot borrowed(lender, index);
-                LxPhoto photo = lxReadPhotoInto(files[index], borrowed.buffer);
-                if (photo.status != LxPhoto::Ok) {
-                    frame.refusal = photo.failureText;
-                    frame.code = LxHDREngineController::readFailureCode(photo.status);
-                } else {
-                    frame.code = LxHDRSuccess;
-                    frame.record.path = files[index];
-                    // Read before the packing, which may reuse the photo's memory.
-                    const bool upright = photo.turn == QImageIOHandler::TransformationNone;
-                    if (upright) frame.record.exposure = LxHDRHelper::exposureTime(photo.image);
-                    const bool inMap =
-                        lender.interleaved() && photo.image.constBits() == borrowed.buffer.data;
-                    if (inMap && upright)
-                        frame.record.image =
-                            cv::Mat(photo.image.height(), photo.image.width(), CV_8UC4,
-                                    borrowed.buffer.data, borrowed.buffer.bytesPerLine);
-                    else
-                        frame.record.image = toUprightBgr(photo.image, photo.turn, !inMap);
-                    photo.image = QImage();
-                    const cv::Mat& bgr = frame.record.image;
-                    frame.size = QSize(bgr.cols, bgr.rows);
-                    // The estimate reads the upright photo's rows, as it always has.
-                    if (!upright)
-                        frame.record.exposure = LxHDRHelper::exposureTime(
-                            QImage(bgr.data, bgr.cols, bgr.rows, qsizetype(bgr.step),
-                                   QImage::Format_BGR888));
-                    // The aligner's bitmaps of each frame are made here, while
-                    // the other frames decode, and not after the last one.
-                    frame.record.bitmaps = cv::alignIndexMTBPyramid(
-                        frame.record.image, LxHDRHelper::alignmentBits(size_t(count)),
-                        kExcludeRange);
+            if (decoding) {
+                LxDecodedFrame frame;
+                try {
+                    decode(index, frame);
+                } catch (const std::exception&) {
+                    frame.code = LxHDRError;
                 }
+                std::lock_guard<std::mutex> guard(lock);
+                if (--inFlight == 0 && next >= count) allDecoded = true;
+                if (frame.code != LxHDRSuccess) {
+                    stop = true;
+                    frame.done = true;
+                } else {
+                    bitmapsDue.push_back(index);
+                }
+                frames[size_t(index)] = std::move(frame);
+                changed.notify_all();
+                continue;
+            }
+            // The frame is this core's alone until it is marked done.
+            LxDecodedFrame& frame = frames[size_t(index)];
+            try {
+                frame.record.bitmaps = cv::alignIndexMTBPyramid(
+                    frame.record.image, LxHDRHelper::alignmentBits(size_t(count)), kExcludeRange);
             } catch (const std::exception&) {
                 frame.code = LxHDRError;
             }
-            frame.done = true;
             std::lock_guard<std::mutex> guard(lock);
-            if (--inFlight == 0 && next >= count) allDecoded = true;
             if (frame.code != LxHDRSuccess) stop = true;
-            frames[size_t(index)] = std::move(frame);
+            frame.done = true;
             changed.notify_all();
         }
     };
@@ -372,7 +398,7 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
     auto finish = [&](int code) {
         {
             std::lock_guard<std::mutex> guard(lock);
-            stop = true;
+            stop = abandon = true;
         }
         allDecoded = true; // no worker lingers over spare pages
         for (std::thread& t : threads)
