@@ -109,8 +109,13 @@ QDateTime exifTime(const QString& stamp, const QString& offset) {
                      match.captured(1) == QLatin1String("-") ? -seconds : seconds);
 }
 
-QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
-                   const QByteArray& iccProfile) {
+} // namespace
+
+bool LxMetadata::wholeFile = false;
+
+namespace {
+QByteArray rewriteWhole(const QByteArray& encoded, const Exiv2::ExifData& exif,
+                        const QByteArray& iccProfile) {
     ImagePtr image(
         Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()),
                                   long(encoded.size()))
@@ -128,6 +133,42 @@ QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
     const Exiv2::DataBuf bytes = io.read(long(io.size()));
     io.close();
     return QByteArray(reinterpret_cast<const char*>(bytes.pData_), int(bytes.size_));
+}
+
+// Bytes of a JPEG's start and application segments, up to its first table
+// or frame marker; 0 when it is no JPEG or that marker is not found.
+qsizetype jpegHeadLength(const QByteArray& b) {
+    const auto at = [&b](qsizetype i) { return uchar(b[i]); };
+    if (b.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return 0;
+    qsizetype i = 2;
+    while (i + 4 <= b.size() && at(i) == 0xFF) {
+        const uchar marker = at(i + 1);
+        if (!((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE)) return i;
+        const qsizetype length = (qsizetype(at(i + 2)) << 8) | at(i + 3);
+        if (length < 2) return 0;
+        i += 2 + length;
+    }
+    return 0;
+}
+
+// Exiv2 copies a whole file, several times, to put its tags in: at 48 MP,
+// tens of megabytes of fresh memory. A JPEG's tags all sit before its first
+// table, so only that head goes through it, closed with an end marker, and
+// the coded rest follows what it returns, as Exiv2 would copy it.
+QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
+                   const QByteArray& iccProfile) {
+    const qsizetype head = LxMetadata::wholeFile ? 0 : jpegHeadLength(encoded);
+    if (head > 0) {
+        QByteArray out =
+            rewriteWhole(encoded.left(head) + QByteArray("\xFF\xD9", 2), exif, iccProfile);
+        if (out.endsWith(QByteArray("\xFF\xD9", 2))) {
+            out.chop(2);
+            out.reserve(out.size() + encoded.size() - head);
+            out.append(encoded.constData() + head, encoded.size() - head);
+            return out;
+        }
+    }
+    return rewriteWhole(encoded, exif, iccProfile);
 }
 } // namespace
 

@@ -44,6 +44,9 @@ public:
     static QByteArray embed(const QByteArray& encoded, const QString& source, const QSize& size,
                             const QString& software, const QByteArray& iccProfile, QString* error,
                             const QString& imageId = QString());
+    // embed() hands Exiv2 the whole file even for a JPEG (for tests
+    // comparing that with the JPEG's head alone).
+    static bool wholeFile;
     // The same EXIF as embed() puts in, as a TIFF-structured block for
     // formats whose encoders take EXIF as a payload (AVIF, JPEG XL). The
     // colour space tag says "uncalibrated": the file's own colour signal

@@ -2,9 +2,12 @@
 
 #include "LxHDREngineController.h"
 #include "LxImageExport.h"
+#include "LxJpegStrips.h"
 #include "LxMetadata.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
 #include "velmoratestdata.h"
@@ -61,6 +64,8 @@ private slots:
     void captureTimeAcrossClockChanges();
     void setIdentifier_data();
     void setIdentifier();
+    void jpegHeadAloneMatchesWholeFile_data();
+    void jpegHeadAloneMatchesWholeFile();
 };
 
 void TstMetadata::keepsSourceExif_data() {
@@ -306,6 +311,51 @@ void TstMetadata::setIdentifier() {
     const QString marked = dir.filePath("marked." + suffix);
     QVERIFY(LxImageExport::writeImage(sample(), marked, nullptr, options));
     QCOMPARE(LxMetadata::imageId(marked), options.imageId);
+}
+
+void TstMetadata::jpegHeadAloneMatchesWholeFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the writer's, with a colour profile") << QStringLiteral("writer");
+    QTest::newRow("a camera's, with its own tags") << QStringLiteral("camera");
+    QTest::newRow("encoded in strips") << QStringLiteral("strips");
+}
+
+// Tags are put into a JPEG through Exiv2 with only the file's head: the
+// same bytes as Exiv2 makes of the whole file.
+void TstMetadata::jpegHeadAloneMatchesWholeFile() {
+    QFETCH(QString, kind);
+    const QString source = testData("brackets/frobisher_tripod_3/IMG_2600.jpg");
+    const QString camera = testData("orientation/canonSX60_real_orient6.jpg");
+    if (!QFileInfo::exists(source) || !QFileInfo::exists(camera))
+        QSKIP("test data absent: ../shared/testdata");
+    QByteArray encoded;
+    QSize size(64, 48);
+    if (kind == QLatin1String("camera")) {
+        QFile file(camera);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        encoded = file.readAll();
+        size = QImage(camera).size();
+    } else if (kind == QLatin1String("strips")) {
+        size = QSize(1800, 1200);
+        if (!lxEncodeJpegInStrips(sample(size), 90, &encoded))
+            QSKIP("this machine encodes on one core only");
+    } else {
+        QImage image = sample(size);
+        image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        QBuffer buffer(&encoded);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(image));
+    }
+    const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
+    QString error;
+    const QByteArray headAlone =
+        LxMetadata::embed(encoded, source, size, QStringLiteral("Velmora"), icc, &error);
+    LxMetadata::wholeFile = true;
+    const QByteArray whole =
+        LxMetadata::embed(encoded, source, size, QStringLiteral("Velmora"), icc, &error);
+    LxMetadata::wholeFile = false;
+    QVERIFY2(!whole.isEmpty(), qPrintable(error));
+    QVERIFY(headAlone == whole);
 }
 
 QTEST_GUILESS_MAIN(TstMetadata)
