@@ -84,6 +84,8 @@ private slots:
     void persistence();
     void packedPyramidMatchesBitmaps_data();
     void packedPyramidMatchesBitmaps();
+    void greyOfWordPixelsIsOpenCVs_data();
+    void greyOfWordPixelsIsOpenCVs();
 };
 
 void TstAlign::depth_data() {
@@ -462,6 +464,39 @@ void TstAlign::packedPyramidMatchesBitmaps() {
                 half.at<uchar>(y, x) = level.at<uchar>(2 * y, 2 * x);
         level = half;
     }
+}
+
+void TstAlign::greyOfWordPixelsIsOpenCVs_data() {
+    QTest::addColumn<cv::Mat>("bgrx");
+    // Every colour once, the fourth byte at random.
+    cv::Mat every(4096, 4096, CV_8UC4);
+    cv::randu(every, 0, 256);
+    for (int y = 0; y < every.rows; ++y)
+        for (int x = 0; x < every.cols; ++x) {
+            const int c = y * every.cols + x;
+            cv::Vec4b& p = every.at<cv::Vec4b>(y, x);
+            p[0] = uchar(c), p[1] = uchar(c >> 8), p[2] = uchar(c >> 16);
+        }
+    QTest::newRow("every colour") << every;
+    cv::Mat odd(37, 4099, CV_8UC4); // rows end in a partial block of 16
+    cv::randu(odd, 0, 256);
+    QTest::newRow("4099 wide") << odd;
+    cv::Mat wide(9, 120, CV_8UC4);
+    cv::randu(wide, 0, 256);
+    QTest::newRow("rows 100 of 120 wide") << cv::Mat(wide.colRange(7, 107));
+}
+
+// The grey of 32-bit pixels, with SSE2 and without, is cvtColor's.
+void TstAlign::greyOfWordPixelsIsOpenCVs() {
+    QFETCH(cv::Mat, bgrx);
+    cv::Mat expected, fast, plain;
+    cv::cvtColor(bgrx, expected, cv::COLOR_RGBA2GRAY);
+    cv::alignIndexMTBGrey(bgrx, fast);
+    cv::alignMTBPlainPacking = true;
+    cv::alignIndexMTBGrey(bgrx, plain);
+    cv::alignMTBPlainPacking = false;
+    QCOMPARE(cv::norm(fast, expected, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(plain, expected, cv::NORM_INF), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TstAlign)

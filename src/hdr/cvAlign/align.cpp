@@ -146,6 +146,51 @@ void packRowSse2(const uchar* g, int n, int median, int exclude_range, uint64* a
 }
 #endif
 
+// The grey of 32-bit pixels as cvtColor's RGBA2GRAY makes it, the first
+// byte weighted as red (the weights swapped on B, G, R data, as below):
+// (9798 p0 + 19235 p1 + 3735 p2 + 2^14) >> 15, exactly.
+constexpr int kGreyWeight[3] = {9798, 19235, 3735};
+constexpr int kGreyShift = 15;
+
+void greyRowPlain(const uchar* p, uchar* g, int n) {
+    for (int x = 0; x < n; ++x, p += 4)
+        g[x] = uchar((kGreyWeight[0] * p[0] + kGreyWeight[1] * p[1] + kGreyWeight[2] * p[2] +
+                      (1 << (kGreyShift - 1))) >>
+                     kGreyShift);
+}
+
+#if defined(__SSE2__)
+// The same sums sixteen pixels at a time: each pixel's bytes widened to
+// 16 bits, multiplied by the weights and added in pairs (madd), the pairs'
+// sums then added. Returns how many pixels it did.
+int greyRowSse2(const uchar* p, uchar* g, int n) {
+    const __m128i weights =
+        _mm_setr_epi16(short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0,
+                       short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0);
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi32(1 << (kGreyShift - 1));
+    // Four pixels to four 32-bit greys.
+    auto four = [&](const uchar* at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), weights);
+        const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), weights);
+        // Lanes 0 and 2 of each then hold a pixel's whole sum.
+        const __m128i a = _mm_add_epi32(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+        const __m128i b = _mm_add_epi32(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+        const __m128i sums = _mm_unpacklo_epi64(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0)),
+                                                _mm_shuffle_epi32(b, _MM_SHUFFLE(3, 1, 2, 0)));
+        return _mm_srli_epi32(_mm_add_epi32(sums, half), kGreyShift);
+    };
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const uchar* at = p + 4 * x;
+        const __m128i first = _mm_packs_epi32(four(at), four(at + 16));
+        const __m128i second = _mm_packs_epi32(four(at + 32), four(at + 48));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), _mm_packus_epi16(first, second));
+    }
+    return x;
+}
+#endif
+
 void packRow(const uchar* g, int n, int step, int median, int exclude_range, uint64* above,
              uint64* outside) {
 #if defined(__SSE2__)
@@ -397,9 +442,25 @@ MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range)
     if (depth <= 0) return {};
     // The R and B weights are swapped on B, G, R data, as OpenCV's own MTB does.
     return bitmapPyramid(bgr.size(), depth, exclude_range, [&](int y0, int y1, Mat& block) {
-        cvtColor(bgr.rowRange(y0, y1), block,
-                 bgr.channels() == 4 ? COLOR_RGBA2GRAY : COLOR_RGB2GRAY);
+        if (bgr.channels() == 4)
+            alignIndexMTBGrey(bgr.rowRange(y0, y1), block);
+        else
+            cvtColor(bgr.rowRange(y0, y1), block, COLOR_RGB2GRAY);
     });
+}
+
+void alignIndexMTBGrey(const Mat& bgrx, Mat& grey) {
+    CV_Assert(bgrx.type() == CV_8UC4);
+    grey.create(bgrx.size(), CV_8UC1);
+    for (int y = 0; y < bgrx.rows; ++y) {
+        const uchar* p = bgrx.ptr<uchar>(y);
+        uchar* g = grey.ptr<uchar>(y);
+        int done = 0;
+#if defined(__SSE2__)
+        if (!alignMTBPlainPacking) done = greyRowSse2(p, g, bgrx.cols);
+#endif
+        greyRowPlain(p + 4 * done, g + done, bgrx.cols - done);
+    }
 }
 
 Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img) {

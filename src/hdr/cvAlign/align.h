@@ -34,8 +34,12 @@ using MTBPyramid = std::vector<MTBBitLevel>;
 MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range);
 // The shift that moves the image of pyramid `img` onto that of `ref`:
 Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
-// Packs bitmaps without SSE2 even where it is there (for tests comparing the two).
+// Packs bitmaps and makes grey without SSE2 even where it is there (for tests
+// comparing the two).
 extern bool alignMTBPlainPacking;
+// The grey the bitmaps of B, G, R, X pixels are made from: cvtColor's
+// COLOR_RGBA2GRAY of them, computed alike.
+void alignIndexMTBGrey(const Mat& bgrx, Mat& grey);
 // Views of the area every image covers once moved by its shift:
 std::vector<Mat> alignIndexMTBCut(const std::vector<Mat>& src, const std::vector<Point>& shifts);
 
