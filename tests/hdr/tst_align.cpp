@@ -295,6 +295,12 @@ void TstAlign::realPhotoShiftRecovered() {
     const cv::Point found =
         cv::createAlignIndexMTB(maxBits, 6, true, -1)->calculateShift(ref, moved);
     QCOMPARE(found, cv::Point(shift.x(), shift.y()));
+    // Bits counted without the popcount instruction: the same search.
+    cv::alignMTBPlainPacking = true;
+    const cv::Point plain =
+        cv::createAlignIndexMTB(maxBits, 6, true, -1)->calculateShift(ref, moved);
+    cv::alignMTBPlainPacking = false;
+    QCOMPARE(plain, found);
 }
 
 void TstAlign::knownCropOffsets() {

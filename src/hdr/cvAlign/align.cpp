@@ -259,7 +259,7 @@ std::vector<BitLevel> bitmapPyramid(const Mat& grey, int depth, int exclude_rang
                          [&](int y0, int y1, Mat& block) { block = grey.rowRange(y0, y1); });
 }
 
-// Set bits of a word (baseline x86-64 has no popcount instruction).
+// Set bits of a word, where the processor has no popcount instruction.
 inline int bitCount(uint64 v) {
     v = v - ((v >> 1) & 0x5555555555555555ULL);
     v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
@@ -275,12 +275,14 @@ inline uint64 bitsFrom(const uint64* row, int first) {
 
 // Differing, non-excluded bits between b0 and b1 moved by s; pixels the moved
 // image does not cover agree, as they would against a zero-filled shift.
-int64 shiftedDifference(const BitLevel& b0, const BitLevel& b1, Point s) {
+// `count` sets the bits of a word.
+template <typename Count>
+int64 differenceCounted(const BitLevel& b0, const BitLevel& b1, Point s, Count count) {
     const int w = b0.cols - std::abs(s.x), h = b0.rows - std::abs(s.y);
     if (w <= 0 || h <= 0) return 0;
     const int x0 = std::max(s.x, 0), y0 = std::max(s.y, 0);
     const int x1 = std::max(-s.x, 0), y1 = std::max(-s.y, 0);
-    int64 count = 0;
+    int64 total = 0;
     for (int r = 0; r < h; ++r) {
         const uint64 *a0 = b0.aboveRow(y0 + r), *o0 = b0.outsideRow(y0 + r);
         const uint64 *a1 = b1.aboveRow(y1 + r), *o1 = b1.outsideRow(y1 + r);
@@ -288,10 +290,26 @@ int64 shiftedDifference(const BitLevel& b0, const BitLevel& b1, Point s) {
             uint64 differ = (bitsFrom(a0, x0 + i) ^ bitsFrom(a1, x1 + i)) & bitsFrom(o0, x0 + i) &
                             bitsFrom(o1, x1 + i);
             if (w - i < 64) differ &= (uint64(1) << (w - i)) - 1;
-            count += bitCount(differ);
+            total += count(differ);
         }
     }
-    return count;
+    return total;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same with the processor's popcount instruction (most since 2008).
+__attribute__((target("popcnt"))) int64 differencePopcnt(const BitLevel& b0, const BitLevel& b1,
+                                                         Point s) {
+    return differenceCounted(b0, b1, s, [](uint64 v) { return __builtin_popcountll(v); });
+}
+#endif
+
+int64 shiftedDifference(const BitLevel& b0, const BitLevel& b1, Point s) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt && !alignMTBPlainPacking) return differencePopcnt(b0, b1, s);
+#endif
+    return differenceCounted(b0, b1, s, bitCount);
 }
 
 // Coarse-to-fine 3 x 3 search; the doubled shift stays unless a candidate is strictly better.

@@ -34,8 +34,8 @@ using MTBPyramid = std::vector<MTBBitLevel>;
 MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range);
 // The shift that moves the image of pyramid `img` onto that of `ref`:
 Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
-// Packs bitmaps and makes grey without SSE2 even where it is there (for tests
-// comparing the two).
+// Packs bitmaps, makes grey and counts bits without SSE2 or the popcount
+// instruction even where they are there (for tests comparing the two).
 extern bool alignMTBPlainPacking;
 // The grey the bitmaps of B, G, R, X pixels are made from: cvtColor's
 // COLOR_RGBA2GRAY of them, computed alike.
