@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <opencv2/core/utility.hpp>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -157,13 +161,50 @@ void LxChannelRange::include(const LxChannelRange& other) {
         lo[c] = std::min(lo[c], other.lo[c]), hi[c] = std::max(hi[c], other.hi[c]);
 }
 
+bool lxMergePlain = false;
+
+namespace {
+// Samples [from, to) of a row of B, G, R floats into `r`, one at a time.
+void rangeOfSamplesPlain(const float* s, int from, int to, LxChannelRange& r) {
+    for (int i = from; i < to; ++i)
+        r.lo[i % 3] = std::min(r.lo[i % 3], s[i]), r.hi[i % 3] = std::max(r.hi[i % 3], s[i]);
+}
+
+#if defined(__SSE2__)
+// Four pixels (twelve samples) at a time, in three registers whose lanes
+// hold channels 0 1 2 0, 1 2 0 1 and 2 0 1 2, folded into their channels
+// at the end: the plain loop's extremes (min and max pass over a NaN as it
+// does). Returns how many samples it took.
+int rangeOfSamplesSse2(const float* s, int samples, LxChannelRange& r) {
+    __m128 lo[3], hi[3];
+    for (int k = 0; k < 3; ++k)
+        lo[k] = _mm_set1_ps(FLT_MAX), hi[k] = _mm_set1_ps(-FLT_MAX);
+    const int whole = samples / 12 * 12;
+    for (int i = 0; i < whole; i += 12)
+        for (int k = 0; k < 3; ++k) {
+            const __m128 v = _mm_loadu_ps(s + i + 4 * k);
+            lo[k] = _mm_min_ps(v, lo[k]), hi[k] = _mm_max_ps(v, hi[k]);
+        }
+    alignas(16) float los[12], his[12];
+    for (int k = 0; k < 3; ++k)
+        _mm_store_ps(los + 4 * k, lo[k]), _mm_store_ps(his + 4 * k, hi[k]);
+    for (int i = 0; i < 12; ++i)
+        r.lo[i % 3] = std::min(r.lo[i % 3], los[i]), r.hi[i % 3] = std::max(r.hi[i % 3], his[i]);
+    return whole;
+}
+#endif
+} // namespace
+
 LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows) {
     LxChannelRange r;
     for (int y = 0; y < rows.rows; ++y) {
         const float* s = rows.ptr<float>(y);
-        for (int x = 0; x < rows.cols; ++x, s += 3)
-            for (int c = 0; c < 3; ++c)
-                r.lo[c] = std::min(r.lo[c], s[c]), r.hi[c] = std::max(r.hi[c], s[c]);
+        const int samples = rows.cols * 3;
+        int done = 0;
+#if defined(__SSE2__)
+        if (!lxMergePlain) done = rangeOfSamplesSse2(s, samples, r);
+#endif
+        rangeOfSamplesPlain(s, done, samples, r);
     }
     return r;
 }

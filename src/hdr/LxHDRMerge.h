@@ -12,6 +12,9 @@ struct LxChannelRange {
 
 // The extremes of the rows of a CV_32FC3 map, on the calling thread.
 LxChannelRange lxChannelRangeOfRows(const cv::Mat& rows);
+// Takes the extremes without SSE2 even where it is there (for tests
+// comparing the two).
+extern bool lxMergePlain;
 
 // Merges aligned exposures (all CV_8UC3 B, G, R or all CV_8UC4 B, G, R, X,
 // darkest first) with exposure times `times` into a CV_32FC3 radiance map:

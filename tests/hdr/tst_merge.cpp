@@ -67,6 +67,8 @@ private slots:
     void everyLevelMatchesOpenCV();
     void framesInTheMapsMemory_data();
     void framesInTheMapsMemory();
+    void channelRangeWithAndWithoutSse2_data();
+    void channelRangeWithAndWithoutSse2();
 };
 
 void TstMerge::clippedWindowIsBrightestAndNeutral() {
@@ -265,6 +267,41 @@ void TstMerge::framesInTheMapsMemory() {
     for (int c = 0; c < 3; ++c) {
         QCOMPARE(range.lo[c], expectedRange.lo[c]);
         QCOMPARE(range.hi[c], expectedRange.hi[c]);
+    }
+}
+
+void TstMerge::channelRangeWithAndWithoutSse2_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("withNaN");
+    QTest::newRow("rows ending in part of four pixels") << QSize(37, 5) << false;
+    QTest::newRow("one pixel a row") << QSize(1, 9) << false;
+    QTest::newRow("a NaN among them") << QSize(64, 3) << true;
+}
+
+// The map's extremes, four pixels at a time or one: the same, and each
+// channel's own (a NaN passed over).
+void TstMerge::channelRangeWithAndWithoutSse2() {
+    QFETCH(QSize, size);
+    QFETCH(bool, withNaN);
+    cv::Mat map(size.height(), size.width(), CV_32FC3);
+    cv::RNG(3).fill(map, cv::RNG::UNIFORM, -1e6, 1e6);
+    cv::multiply(map, cv::Scalar(1, 10, 100), map); // a range of its own per channel
+    cv::Mat clean = map.clone();
+    if (withNaN) map.at<cv::Vec3f>(1, 5)[1] = std::nanf("");
+    const LxChannelRange fast = lxChannelRangeOfRows(map);
+    lxMergePlain = true;
+    const LxChannelRange plain = lxChannelRangeOfRows(map);
+    lxMergePlain = false;
+    if (withNaN) clean.at<cv::Vec3f>(1, 5)[1] = clean.at<cv::Vec3f>(1, 4)[1];
+    std::vector<cv::Mat> channels;
+    cv::split(clean, channels);
+    for (int c = 0; c < 3; ++c) {
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
+        QCOMPARE(fast.lo[c], float(lo));
+        QCOMPARE(fast.hi[c], float(hi));
+        QCOMPARE(plain.lo[c], fast.lo[c]);
+        QCOMPARE(plain.hi[c], fast.hi[c]);
     }
 }
 
