@@ -1,9 +1,6 @@
 #include "LxCvCodecs.h"
 
-#include <dlfcn.h>
-#include <limits.h>
-#include <mutex>
-#include <unistd.h>
+#include "LxModules.h"
 
 namespace {
 
@@ -17,31 +14,15 @@ struct Module {
     WriteCall write = nullptr;
 };
 
-// The installed module (lib/velmora-hdr beside the program's bin), else the
-// one the build tree made.
 const Module& module() {
-    static Module loaded;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        std::vector<std::string> candidates;
-        char self[PATH_MAX];
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n > 0) {
-            std::string dir(self, size_t(n));
-            dir.erase(dir.find_last_of('/') + 1);
-            candidates.push_back(dir + VELMORA_CVCODECS_INSTALL_DIR "/velmora_cvcodecs.so");
-        }
-        candidates.push_back(VELMORA_CVCODECS_BUILD_PATH);
-        for (const std::string& path : candidates) {
-            void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) continue;
-            loaded.encode = reinterpret_cast<EncodeCall>(dlsym(handle, "velmoraCvEncode"));
-            loaded.write = reinterpret_cast<WriteCall>(dlsym(handle, "velmoraCvWrite"));
-            if (loaded.encode && loaded.write) return; // kept loaded for the process
-            loaded = Module();
-            dlclose(handle);
-        }
-    });
+    static const Module loaded = [] {
+        Module m;
+        m.encode = reinterpret_cast<EncodeCall>(
+            lxModuleEntry("velmora_cvcodecs.so", VELMORA_CVCODECS_BUILD_PATH, "velmoraCvEncode"));
+        m.write = reinterpret_cast<WriteCall>(
+            lxModuleEntry("velmora_cvcodecs.so", VELMORA_CVCODECS_BUILD_PATH, "velmoraCvWrite"));
+        return m;
+    }();
     return loaded;
 }
 

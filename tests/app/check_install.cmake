@@ -22,6 +22,13 @@ foreach(f
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+# The codecs modules the program loads on first use, beside its libraries.
+foreach(module velmora_cvcodecs.so velmora_hdrcodecs.so)
+  file(GLOB_RECURSE found ${PREFIX}/lib*/velmora-hdr/${module})
+  if(NOT found)
+    message(FATAL_ERROR "not installed: lib/.../velmora-hdr/${module}")
+  endif()
+endforeach()
 file(READ ${PREFIX}/share/applications/com.velmora.VelmoraHDR.desktop entry)
 if(NOT entry MATCHES "\nExec=velmora-hdr %F\n")
   message(FATAL_ERROR "the launcher does not pass the files on")
