@@ -248,6 +248,7 @@ private:
     LxLookLibrary m_library;
     QList<LxSavedLook> m_saved;
     LxLookPrompts m_prompts;
+    QImage m_thumbPhoto;           // the current photo, until its thumbnail source is made
     QImage m_thumbSource;          // the current photo at thumbnail size
     double m_thumbScale = 1.0;     // its pixels per pixel of the photo
     quint64 m_thumbGeneration = 0; // counts photos: thumbnails of an older one are dropped
