@@ -217,7 +217,7 @@ public:
     LxDecodeBuffer take(int index) {
         if (interleaved()) {
             const size_t at = size_t(index) * m_rowBytes;
-            return LxDecodeBuffer{m_store + at, m_storeBytes - at, m_pitch};
+            return LxDecodeBuffer{m_store + at, m_storeBytes - at, m_pitch, m_rowBytes};
         }
         return takeFrom(m_free, m_unused);
     }

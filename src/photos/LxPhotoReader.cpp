@@ -98,7 +98,8 @@ LxPhoto readPhoto(const QString& path, const LxDecodeBuffer* buffer) {
     if (buffer && size.isValid() && reader.imageFormat() == QImage::Format_RGB32) {
         const size_t row = size_t(size.width()) * 4;
         const size_t pitch = buffer->bytesPerLine ? buffer->bytesPerLine : row;
-        if (row <= pitch && pitch % 4 == 0 &&
+        const size_t room = buffer->rowBytes ? buffer->rowBytes : pitch;
+        if (row <= room && room <= pitch && pitch % 4 == 0 &&
             pitch * size_t(size.height() - 1) + row <= buffer->bytes)
             image = QImage(buffer->data, size.width(), size.height(), qsizetype(pitch),
                            QImage::Format_RGB32);

@@ -27,6 +27,7 @@ struct LxDecodeBuffer {
     uchar* data = nullptr;
     size_t bytes = 0;
     size_t bytesPerLine = 0; // between rows' starts; 0: rows packed end to end
+    size_t rowBytes = 0;     // the most a row may take (others' rows beside); 0: bytesPerLine
 };
 
 // As lxReadPhoto(), but a photo the decoder makes of 32-bit pixels that fit

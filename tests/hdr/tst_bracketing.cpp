@@ -230,6 +230,9 @@ void TstBracketing::awkwardSetsEndWithACode_data() {
     QTest::newRow("1x1 frames") << QStringList{"p1a", "p1b", "p1c"} << 0;
     QTest::newRow("3x2 frames") << QStringList{"p3a", "p3b", "p3c"} << 0;
     QTest::newRow("moved beyond the pyramid's reach") << QStringList{"f1", "far", "f4"} << 0;
+    // Its rows would reach into the next frame's beside them in the map.
+    QTest::newRow("second frame wider and lower")
+        << QStringList{"n1", "wide", "n4"} << int(LxHDRSizeMismatch);
 }
 
 void TstBracketing::awkwardSetsEndWithACode() {
@@ -255,6 +258,7 @@ void TstBracketing::awkwardSetsEndWithACode() {
     made["f1"] = writeFrame(dir, "f1.png", QSize(200, 113), 0.5);
     made["far"] = writeFrame(dir, "far.png", QSize(200, 113), 1.0, QPoint(40, -30));
     made["f4"] = writeFrame(dir, "f4.png", QSize(200, 113), 2.0);
+    made["wide"] = writeFrame(dir, "wide.png", QSize(128, 24), 1.0);
 
     QStringList files;
     for (const QString& n : names)
@@ -265,6 +269,7 @@ void TstBracketing::awkwardSetsEndWithACode() {
         c->setRemoveGhosts(removeGhosts);
         QList<QImage> images;
         QCOMPARE(c->beginAnalyse(files, images), code);
+        if (code != LxHDRSuccess) continue;
         QVERIFY(!c->hdr.empty());
         const QImage result = c->tonemapReinhard(1.0f, 0.0f, 0.0f, 1.0f);
         QVERIFY(!result.isNull());
