@@ -40,8 +40,8 @@ void BM_Merge(benchmark::State& state) {
         benchmark::DoNotOptimize(map.data);
     }
     cv::setNumThreads(before);
-    state.SetLabel(std::string(inMap ? "frames in the map's rows" : "frames of their own") +
-                   ", " + std::to_string(threads) + " thread(s)");
+    state.SetLabel(std::string(inMap ? "frames in the map's rows" : "frames of their own") + ", " +
+                   std::to_string(threads) + " thread(s)");
 }
 BENCHMARK(BM_Merge)
     ->Args({0, 1})
