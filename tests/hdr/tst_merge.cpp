@@ -54,6 +54,19 @@ QByteArray describe(const cv::Scalar& window, const cv::Scalar& cloud) {
         .toUtf8();
 }
 
+// Each channel's extremes of a CV_32FC3 map, as OpenCV finds them.
+LxChannelRange extremesOf(const cv::Mat& map) {
+    std::vector<cv::Mat> channels;
+    cv::split(map, channels);
+    LxChannelRange r;
+    for (int c = 0; c < 3; ++c) {
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
+        r.lo[c] = float(lo), r.hi[c] = float(hi);
+    }
+    return r;
+}
+
 } // namespace
 
 class TstMerge : public QObject {
@@ -207,13 +220,10 @@ void TstMerge::everyLevelMatchesOpenCV() {
     // The extremes the merge hands the tone map are the map's own.
     LxChannelRange range;
     QVERIFY(cv::norm(lxMergeExposures(frames, t, &range), ours, cv::NORM_INF) == 0);
-    std::vector<cv::Mat> channels;
-    cv::split(ours, channels);
+    const LxChannelRange expected = extremesOf(ours);
     for (int c = 0; c < 3; ++c) {
-        double lo = 0, hi = 0;
-        cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
-        QCOMPARE(range.lo[c], float(lo));
-        QCOMPARE(range.hi[c], float(hi));
+        QCOMPARE(range.lo[c], expected.lo[c]);
+        QCOMPARE(range.hi[c], expected.hi[c]);
     }
 }
 
@@ -293,13 +303,10 @@ void TstMerge::channelRangeWithAndWithoutSse2() {
     const LxChannelRange plain = lxChannelRangeOfRows(map);
     lxMergePlain = false;
     if (withNaN) clean.at<cv::Vec3f>(1, 5)[1] = clean.at<cv::Vec3f>(1, 4)[1];
-    std::vector<cv::Mat> channels;
-    cv::split(clean, channels);
+    const LxChannelRange expected = extremesOf(clean);
     for (int c = 0; c < 3; ++c) {
-        double lo = 0, hi = 0;
-        cv::minMaxLoc(channels[size_t(c)], &lo, &hi);
-        QCOMPARE(fast.lo[c], float(lo));
-        QCOMPARE(fast.hi[c], float(hi));
+        QCOMPARE(fast.lo[c], expected.lo[c]);
+        QCOMPARE(fast.hi[c], expected.hi[c]);
         QCOMPARE(plain.lo[c], fast.lo[c]);
         QCOMPARE(plain.hi[c], fast.hi[c]);
     }
