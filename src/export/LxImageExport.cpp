@@ -111,15 +111,12 @@ bool LxImageExport::writeImage(const QImage& image, const QString& path, QString
     }
     if (carriesMetadata(format)) {
         QString reason;
-        QByteArray tagged = LxMetadata::embed(
-            encoded, options.metadataSource, image.size(), softwareName(),
-            QColorSpace(QColorSpace::SRgb).iccProfile(), &reason, options.imageId);
         // The pixels are what the user asked for; a file without its tags
         // beats no file at all.
-        if (tagged.isEmpty())
+        if (!LxMetadata::embed(encoded, options.metadataSource, image.size(), softwareName(),
+                               QColorSpace(QColorSpace::SRgb).iccProfile(), &reason,
+                               options.imageId))
             qCWarning(lcMetadata) << "exported without metadata:" << path << reason;
-        else
-            encoded = std::move(tagged);
     }
     if (options.keepExisting)
         return LxSafeWrite::writeNew(path, encoded.constData(), encoded.size(), written, error);

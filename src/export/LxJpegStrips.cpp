@@ -17,6 +17,9 @@ namespace {
 constexpr int kRowUnit = 16;
 // A restart interval is a 16-bit count of MCUs.
 constexpr int kMaxInterval = 65535;
+// Bytes for a stream's headers, and for the tags the joined stream is
+// given afterwards, so that they go in without copying the stream.
+constexpr qsizetype kHeaderRoom = qsizetype(256) << 10;
 
 // One strip's stream and where its parts lie.
 struct Stream {
@@ -94,6 +97,10 @@ bool encodeStrip(const QImage& image, int y0, int rows, int quality, QByteArray*
     strip.setColorSpace(image.colorSpace());
     for (const QString& key : image.textKeys())
         strip.setText(key, image.text(key));
+    // Room for the strip as raw pixels, more than its code will take: a
+    // buffer that grows is copied each time, and pages never written cost
+    // nothing.
+    out->reserve(qsizetype(rows) * image.width() * 3 + kHeaderRoom);
     QBuffer buffer(out);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
@@ -120,7 +127,7 @@ QByteArray join(const std::vector<Stream>& strips, int height, int interval) {
     for (const Stream& s : strips)
         size += s.bytes.size() - s.coded;
     QByteArray joined;
-    joined.reserve(size);
+    joined.reserve(size + kHeaderRoom);
     joined.append(first.bytes.constData(), first.scan);
     joined[first.heightField] = char(height >> 8);
     joined[first.heightField + 1] = char(height & 0xFF);

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSize>
+#include <cstring>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 #include <mutex>
@@ -154,21 +155,25 @@ qsizetype jpegHeadLength(const QByteArray& b) {
 // Exiv2 copies a whole file, several times, to put its tags in: at 48 MP,
 // tens of megabytes of fresh memory. A JPEG's tags all sit before its first
 // table, so only that head goes through it, closed with an end marker, and
-// the coded rest follows what it returns, as Exiv2 would copy it.
-QByteArray rewrite(const QByteArray& encoded, const Exiv2::ExifData& exif,
-                   const QByteArray& iccProfile) {
+// the coded rest is moved along inside `encoded` to follow the new head,
+// as Exiv2 would copy it. `encoded` is changed only once all went well.
+void rewrite(QByteArray& encoded, const Exiv2::ExifData& exif, const QByteArray& iccProfile) {
     const qsizetype head = LxMetadata::wholeFile ? 0 : jpegHeadLength(encoded);
     if (head > 0) {
-        QByteArray out =
+        QByteArray tagged =
             rewriteWhole(encoded.left(head) + QByteArray("\xFF\xD9", 2), exif, iccProfile);
-        if (out.endsWith(QByteArray("\xFF\xD9", 2))) {
-            out.chop(2);
-            out.reserve(out.size() + encoded.size() - head);
-            out.append(encoded.constData() + head, encoded.size() - head);
-            return out;
+        if (tagged.endsWith(QByteArray("\xFF\xD9", 2))) {
+            tagged.chop(2);
+            const qsizetype rest = encoded.size() - head, grown = tagged.size() + rest;
+            if (grown > encoded.size()) encoded.resize(grown); // in place when room was reserved
+            char* bytes = encoded.data();
+            std::memmove(bytes + tagged.size(), bytes + head, size_t(rest));
+            std::memcpy(bytes, tagged.constData(), size_t(tagged.size()));
+            encoded.truncate(grown);
+            return;
         }
     }
-    return rewriteWhole(encoded, exif, iccProfile);
+    encoded = rewriteWhole(encoded, exif, iccProfile);
 }
 } // namespace
 
@@ -248,9 +253,9 @@ QString LxMetadata::imageId(const QString& path) {
     return tagText(path, "Exif.Photo.ImageUniqueID");
 }
 
-QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, const QSize& size,
-                             const QString& software, const QByteArray& iccProfile, QString* error,
-                             const QString& imageId) {
+bool LxMetadata::embed(QByteArray& encoded, const QString& source, const QSize& size,
+                       const QString& software, const QByteArray& iccProfile, QString* error,
+                       const QString& imageId) {
     routeExiv2Messages();
     const Exiv2::ExifData original = sourceExif(source);
     // Maker notes are the most fragile part to carry over; a source whose
@@ -264,14 +269,15 @@ QByteArray LxMetadata::embed(const QByteArray& encoded, const QString& source, c
             exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
             exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
             if (!iccProfile.isEmpty()) exif["Exif.Photo.ColorSpace"] = uint16_t(1); // sRGB
-            return rewrite(encoded, exif, iccProfile);
+            rewrite(encoded, exif, iccProfile);
+            return true;
         } catch (const std::exception& e) {
             qCDebug(lcMetadata) << "metadata not written" << (withMakerNote ? "with" : "without")
                                 << "maker notes:" << e.what();
             if (error) *error = QString::fromLocal8Bit(e.what());
         }
     }
-    return QByteArray();
+    return false;
 }
 
 QByteArray LxMetadata::exifBlock(const QString& source, const QSize& size, const QString& software,

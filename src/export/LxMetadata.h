@@ -39,11 +39,12 @@ public:
     // encoded image `encoded`, with orientation 1, the given pixel size and
     // `software`, and embeds `iccProfile`. The source's ImageUniqueID names
     // the source, not the export: it is replaced by `imageId`, or dropped
-    // when that is empty. Returns the new file contents; empty with a reason
-    // in `error` when the encoded image cannot be rewritten.
-    static QByteArray embed(const QByteArray& encoded, const QString& source, const QSize& size,
-                            const QString& software, const QByteArray& iccProfile, QString* error,
-                            const QString& imageId = QString());
+    // when that is empty. `encoded` becomes the new file contents; false,
+    // with a reason in `error` and `encoded` unchanged, when the encoded
+    // image cannot be rewritten. Spare capacity in `encoded` saves a copy.
+    static bool embed(QByteArray& encoded, const QString& source, const QSize& size,
+                      const QString& software, const QByteArray& iccProfile, QString* error,
+                      const QString& imageId = QString());
     // embed() hands Exiv2 the whole file even for a JPEG (for tests
     // comparing that with the JPEG's head alone).
     static bool wholeFile;

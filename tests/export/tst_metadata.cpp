@@ -348,14 +348,20 @@ void TstMetadata::jpegHeadAloneMatchesWholeFile() {
     }
     const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
     QString error;
-    const QByteArray headAlone =
-        LxMetadata::embed(encoded, source, size, QStringLiteral("Velmora"), icc, &error);
+    // Tagged with no room to spare, and with room for the tags reserved.
+    QByteArray headAlone = encoded, roomy = encoded, whole = encoded;
+    roomy.reserve(encoded.size() + (1 << 20));
+    QVERIFY2(LxMetadata::embed(headAlone, source, size, QStringLiteral("Velmora"), icc, &error),
+             qPrintable(error));
+    QVERIFY(LxMetadata::embed(roomy, source, size, QStringLiteral("Velmora"), icc, &error));
     LxMetadata::wholeFile = true;
-    const QByteArray whole =
-        LxMetadata::embed(encoded, source, size, QStringLiteral("Velmora"), icc, &error);
+    const bool wholeDone =
+        LxMetadata::embed(whole, source, size, QStringLiteral("Velmora"), icc, &error);
     LxMetadata::wholeFile = false;
-    QVERIFY2(!whole.isEmpty(), qPrintable(error));
+    QVERIFY2(wholeDone, qPrintable(error));
+    QVERIFY(headAlone != encoded);
     QVERIFY(headAlone == whole);
+    QVERIFY(roomy == whole);
 }
 
 QTEST_GUILESS_MAIN(TstMetadata)

@@ -1,11 +1,13 @@
 #include <QtTest>
 
 #include "LxBGRData.h"
+#include "LxBigPages.h"
 #include "LxMath.h"
 #include "QCVHelper.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 class TstPixels : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void yuyvRoundTrip();
     void yuyvStudioRange();
     void otherPixelFormatsUntouched();
+    void bigPageBlocks_data();
+    void bigPageBlocks();
 };
 
 void TstPixels::bgrDataPitch_data() {
@@ -198,6 +202,43 @@ void TstPixels::otherPixelFormatsUntouched() {
     uint8_t dst[4] = {1, 2, 3, 4};
     LxMath::offscreen2BGRAData(dst, &off);
     QCOMPARE(int(dst[0]), 1);
+}
+
+void TstPixels::bigPageBlocks_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::newRow("small") << qint64(24);
+    QTest::newRow("just under a megabyte") << qint64((1 << 20) - 8);
+    QTest::newRow("a megabyte") << qint64(1 << 20);
+    QTest::newRow("one big page") << qint64(2 << 20);
+    QTest::newRow("a byte past two") << qint64((4 << 20) + 1);
+    QTest::newRow("odd size") << qint64(5 * (1 << 20) + 4093);
+}
+
+// Every byte of a block is its own and survives the neighbours' writes and
+// frees, however the block was made.
+void TstPixels::bigPageBlocks() {
+    QFETCH(qint64, bytes);
+    const size_t n = size_t(bytes);
+    auto* a = static_cast<unsigned char*>(lxBigPagesAllocate(n));
+    auto* b = static_cast<unsigned char*>(lxBigPagesAllocate(n));
+    QVERIFY(a && b);
+    QVERIFY(b >= a + n || a >= b + n);
+    std::memset(a, 0x5A, n);
+    std::memset(b, 0xA5, n);
+    QCOMPARE(a[0], 0x5A);
+    QCOMPARE(a[n - 1], 0x5A);
+    lxBigPagesFree(b, n);
+    QCOMPARE(a[n / 2], 0x5A);
+    QCOMPARE(a[n - 1], 0x5A);
+    lxBigPagesFree(a, n);
+    lxBigPagesFree(nullptr, n);
+
+    // As a vector's storage, growing across the sizes.
+    std::vector<quint64, LxBigPageAllocator<quint64>> words(n / 8 + 1, 7);
+    words.resize(words.size() * 2 + 3, 9);
+    QCOMPARE(words.front(), quint64(7));
+    QCOMPARE(words[n / 8], quint64(7));
+    QCOMPARE(words.back(), quint64(9));
 }
 
 QTEST_GUILESS_MAIN(TstPixels)

@@ -1,4 +1,6 @@
 #pragma once
+#include "LxBigPages.h"
+
 #include <opencv2/photo.hpp>
 #include <vector>
 
@@ -21,7 +23,7 @@ int alignIndexMTBDepth(Size size, int max_bits);
 // a frame's pyramid small enough to hold from its decoding to the search.
 struct MTBBitLevel {
     int rows = 0, cols = 0, words = 0; // words per row, the spare one included
-    std::vector<uint64> above, outside;
+    std::vector<uint64, LxBigPageAllocator<uint64>> above, outside;
     const uint64* aboveRow(int y) const { return above.data() + size_t(y) * size_t(words); }
     const uint64* outsideRow(int y) const { return outside.data() + size_t(y) * size_t(words); }
 };
