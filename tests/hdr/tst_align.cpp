@@ -492,16 +492,21 @@ void TstAlign::greyOfWordPixelsIsOpenCVs_data() {
     QTest::newRow("rows 100 of 120 wide") << cv::Mat(wide.colRange(7, 107));
 }
 
-// The grey of 32-bit pixels, with SSE2 and without, is cvtColor's.
+// The grey of 32-bit pixels, with AVX2 (where the processor has it), with
+// SSE2 alone and without either, is cvtColor's.
 void TstAlign::greyOfWordPixelsIsOpenCVs() {
     QFETCH(cv::Mat, bgrx);
-    cv::Mat expected, fast, plain;
+    cv::Mat expected, fast, sse2, plain;
     cv::cvtColor(bgrx, expected, cv::COLOR_RGBA2GRAY);
     cv::alignIndexMTBGrey(bgrx, fast);
+    cv::alignMTBNoAvx2 = true;
+    cv::alignIndexMTBGrey(bgrx, sse2);
+    cv::alignMTBNoAvx2 = false;
     cv::alignMTBPlainPacking = true;
     cv::alignIndexMTBGrey(bgrx, plain);
     cv::alignMTBPlainPacking = false;
     QCOMPARE(cv::norm(fast, expected, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(sse2, expected, cv::NORM_INF), 0.0);
     QCOMPARE(cv::norm(plain, expected, cv::NORM_INF), 0.0);
 }
 

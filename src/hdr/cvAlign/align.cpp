@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define LX_ALIGN_AVX2 1
+#endif
 #include <array>
 #include <functional>
 #include <cstdlib>
@@ -14,6 +18,7 @@
 namespace cv {
 
 bool alignMTBPlainPacking = false;
+bool alignMTBNoAvx2 = false;
 
 namespace {
 
@@ -188,6 +193,49 @@ int greyRowSse2(const uchar* p, uchar* g, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x), _mm_packus_epi16(first, second));
     }
     return x;
+}
+#endif
+
+#if LX_ALIGN_AVX2
+// Eight pixels' greys as greyRowSse2's four, in two 128-bit halves: the
+// halves' madd pairs added horizontally.
+__attribute__((target("avx2"))) inline __m256i eightGreys(const uchar* at, __m256i weights,
+                                                          __m256i half) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi8(v, zero), weights);
+    const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi8(v, zero), weights);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_hadd_epi32(lo, hi), half), kGreyShift);
+}
+
+// The same sums as greyRowSse2, with registers twice as wide: the grey
+// pass is bound by arithmetic as much as by memory. Returns how many
+// pixels it did.
+__attribute__((target("avx2"))) int greyRowAvx2(const uchar* p, uchar* g, int n) {
+    const __m256i weights =
+        _mm256_setr_epi16(short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0,
+                          short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0,
+                          short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0,
+                          short(kGreyWeight[0]), short(kGreyWeight[1]), short(kGreyWeight[2]), 0);
+    const __m256i half = _mm256_set1_epi32(1 << (kGreyShift - 1));
+    // Packing works within halves: pixels 0-3, 8-11 | 4-7, 12-15 come out
+    // as 32-bit groups 0, 1 | 4, 5, put back in order.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const uchar* at = p + 4 * x;
+        const __m256i words =
+            _mm256_packs_epi32(eightGreys(at, weights, half), eightGreys(at + 32, weights, half));
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(g + x),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    }
+    return x;
+}
+
+bool haveAvx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
 }
 #endif
 
@@ -474,8 +522,12 @@ void alignIndexMTBGrey(const Mat& bgrx, Mat& grey) {
         const uchar* p = bgrx.ptr<uchar>(y);
         uchar* g = grey.ptr<uchar>(y);
         int done = 0;
+#if LX_ALIGN_AVX2
+        if (!alignMTBPlainPacking && !alignMTBNoAvx2 && haveAvx2())
+            done = greyRowAvx2(p, g, bgrx.cols);
+#endif
 #if defined(__SSE2__)
-        if (!alignMTBPlainPacking) done = greyRowSse2(p, g, bgrx.cols);
+        if (!alignMTBPlainPacking) done += greyRowSse2(p + 4 * done, g + done, bgrx.cols - done);
 #endif
         greyRowPlain(p + 4 * done, g + done, bgrx.cols - done);
     }

@@ -39,6 +39,8 @@ Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
 // Packs bitmaps, makes grey and counts bits without SSE2 or the popcount
 // instruction even where they are there (for tests comparing the two).
 extern bool alignMTBPlainPacking;
+// Makes grey with SSE2 even where AVX2 is there (for the same tests).
+extern bool alignMTBNoAvx2;
 // The grey the bitmaps of B, G, R, X pixels are made from: cvtColor's
 // COLOR_RGBA2GRAY of them, computed alike.
 void alignIndexMTBGrey(const Mat& bgrx, Mat& grey);
