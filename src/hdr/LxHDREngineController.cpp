@@ -135,10 +135,38 @@ QImage LxHDREngineController::pictureOverMap(const cv::Mat& hdr, const LxChannel
     QImage out(
         const_cast<uchar*>(base) + at, target.width(), target.height(), qsizetype(line),
         QImage::Format_RGB888, [](void* m) { delete static_cast<cv::Mat*>(m); }, keep);
-    const cv::Mat src(picture.height(), picture.width(), CV_8UC3, const_cast<uchar*>(base), line);
-    cv::Mat dst(out.height(), out.width(), CV_8UC3, const_cast<uchar*>(base) + at, line);
-    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    stretchInto(picture, out);
     return out;
+}
+
+void LxHDREngineController::stretchInto(const QImage& rgb, QImage& out) {
+    if (out.height() == rgb.height()) {
+        // Across alone, as a cut of a few columns needs: row by row, each
+        // row while it is in cache.
+        const LxRowStretch stretch(rgb.width(), out.width());
+        uchar* to = out.bits();
+        cv::parallel_for_(cv::Range(0, rgb.height()), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                stretch(rgb.constScanLine(y), to + qsizetype(y) * out.bytesPerLine());
+        });
+        return;
+    }
+    if (out.width() == rgb.width()) {
+        // Down alone: each row from two.
+        const LxHeightStretch stretch(rgb.height(), out.height());
+        uchar* to = out.bits();
+        cv::parallel_for_(cv::Range(0, out.height()), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                stretch(rgb.constScanLine(stretch.upperRow(y)),
+                        rgb.constScanLine(stretch.lowerRow(y)), y,
+                        to + qsizetype(y) * out.bytesPerLine(), 3 * out.width());
+        });
+        return;
+    }
+    const cv::Mat src(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                      size_t(rgb.bytesPerLine()));
+    cv::Mat dst(out.height(), out.width(), CV_8UC3, out.bits(), size_t(out.bytesPerLine()));
+    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
 }
 
 QImage LxHDREngineController::toWorkingImage(QImage image) {
@@ -157,10 +185,7 @@ QImage LxHDREngineController::toWorkingImage(QImage image) {
     // would detour through a 32-bit copy of the whole photo.
     QImage out(target, QImage::Format_RGB888);
     if (out.isNull()) return out;
-    const cv::Mat src(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                      size_t(rgb.bytesPerLine()));
-    cv::Mat dst(out.height(), out.width(), CV_8UC3, out.bits(), size_t(out.bytesPerLine()));
-    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    stretchInto(rgb, out);
     return out;
 }
 

@@ -120,6 +120,8 @@ public:
 private:
     // Reports progress; false when the request was cancelled.
     bool reportStep(LxAnalysisStep step, int done, int total) const;
+    // `rgb` (RGB888) stretched smoothly into `out`, another RGB888 image.
+    static void stretchInto(const QImage& rgb, QImage& out);
 
     // The extremes of `hdr` as the merge found them, for the tone map that
     // follows it in the same analysis.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Weights are 8-bit fractions: 256 is a whole source pixel.
@@ -81,4 +85,141 @@ QImage lxStretchToRgb888(const QImage& source, const QSize& target) {
         }
     });
     return out;
+}
+
+bool LxRowStretch::plain = false;
+
+// The taps are OpenCV's for its 8-bit linear resize: the source position
+// of each pixel centre in float, weights of 11 fractional bits rounded
+// from it, and the result (taps summed, >> 4, times the row weight 2048
+// >> 16, + 2, >> 2) as its vertical pass takes it between equal rows.
+LxRowStretch::LxRowStretch(int from, int to) {
+    const double scale = 1. / (double(to) / from);
+    int inner = to;
+    m_source.resize(size_t(to) * 3);
+    m_taps.resize(size_t(to) * 6);
+    std::vector<int> shift(static_cast<size_t>(to));
+    for (int x = 0; x < to; ++x) {
+        float fx = float((x + 0.5) * scale - 0.5);
+        int sx = cvFloor(fx);
+        fx -= float(sx);
+        if (sx < 0) fx = 0, sx = 0;
+        if (sx + 1 >= from) {
+            inner = std::min(inner, x);
+            if (sx >= from - 1) fx = 0, sx = from - 1;
+        }
+        const short a0 = cv::saturate_cast<short>((1.f - fx) * 2048),
+                    a1 = cv::saturate_cast<short>(fx * 2048);
+        for (int c = 0; c < 3; ++c) {
+            const size_t k = size_t(x) * 3 + size_t(c);
+            m_source[k] = sx * 3 + c;
+            m_taps[2 * k] = a0, m_taps[2 * k + 1] = a1;
+        }
+        shift[size_t(x)] = 3 * (x - sx);
+    }
+    m_inner = inner * 3;
+    for (int x = 0; x < inner;) {
+        int end = x + 1;
+        while (end < inner && shift[size_t(end)] == shift[size_t(x)])
+            ++end;
+        m_runs.push_back({3 * x, 3 * end, shift[size_t(x)]});
+        x = end;
+    }
+}
+
+namespace {
+inline uchar fromTaps(int sum) {
+    return uchar(((sum >> 9) + 2) >> 2);
+}
+
+#if defined(__SSE2__)
+// Samples [k, end) of a run, eight at a time: each sample's two source
+// bytes side by side, multiplied by its weights and added (madd). Returns
+// the first sample it left.
+int stretchRunSse2(const uchar* src, uchar* dst, const short* taps, int k, int end, int shift) {
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 8 <= end; k += 8) {
+        const uchar* s = src + k - shift;
+        const __m128i a =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)), zero);
+        const __m128i b =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 3)), zero);
+        const __m128i* t = reinterpret_cast<const __m128i*>(taps + 2 * k);
+        __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), _mm_loadu_si128(t));
+        __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(a, b), _mm_loadu_si128(t + 1));
+        const __m128i two = _mm_set1_epi32(2);
+        lo = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(lo, 9), two), 2);
+        hi = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(hi, 9), two), 2);
+        const __m128i words = _mm_packs_epi32(lo, hi);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(words, words));
+    }
+    return k;
+}
+#endif
+} // namespace
+
+void LxRowStretch::operator()(const uchar* src, uchar* dst) const {
+    const short* taps = m_taps.data();
+    for (const Run& run : m_runs) {
+        int k = run.begin;
+#if defined(__SSE2__)
+        if (!plain) k = stretchRunSse2(src, dst, taps, k, run.end, run.shift);
+#endif
+        for (; k < run.end; ++k) {
+            const int s = m_source[size_t(k)];
+            dst[k] = fromTaps(src[s] * taps[2 * k] + src[s + 3] * taps[2 * k + 1]);
+        }
+    }
+    // Past the last source pixel's centre: that pixel.
+    for (size_t k = size_t(m_inner); k < m_source.size(); ++k)
+        dst[k] = src[m_source[k]];
+}
+
+bool LxHeightStretch::plain = false;
+
+// OpenCV's vertical pass over rows its horizontal pass left as they were
+// (each sample times 2048): sample >> 4 times the row's weight >> 16 per
+// row, the two added, + 2, >> 2.
+LxHeightStretch::LxHeightStretch(int from, int to) {
+    const double scale = 1. / (double(to) / from);
+    m_upper.resize(size_t(to));
+    m_lower.resize(size_t(to));
+    m_weights.resize(size_t(to) * 2);
+    for (int y = 0; y < to; ++y) {
+        float fy = float((y + 0.5) * scale - 0.5);
+        int sy = cvFloor(fy);
+        fy -= float(sy);
+        // Rows outside are the edge row, their weights left as they were.
+        m_upper[size_t(y)] = std::clamp(sy, 0, from - 1);
+        m_lower[size_t(y)] = std::clamp(sy + 1, 0, from - 1);
+        m_weights[2 * size_t(y)] = cv::saturate_cast<short>((1.f - fy) * 2048);
+        m_weights[2 * size_t(y) + 1] = cv::saturate_cast<short>(fy * 2048);
+    }
+}
+
+void LxHeightStretch::operator()(const uchar* upper, const uchar* lower, int y, uchar* dst,
+                                 int bytes) const {
+    const int b0 = m_weights[2 * size_t(y)], b1 = m_weights[2 * size_t(y) + 1];
+    int k = 0;
+#if defined(__SSE2__)
+    if (!plain) {
+        // (sample << 7) * weight >> 16 is the sample times the weight >> 9.
+        const __m128i w0 = _mm_set1_epi16(short(b0)), w1 = _mm_set1_epi16(short(b1));
+        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+        auto mixed = [&](__m128i a, __m128i b) {
+            const __m128i sum = _mm_add_epi16(_mm_mulhi_epu16(_mm_slli_epi16(a, 7), w0),
+                                              _mm_mulhi_epu16(_mm_slli_epi16(b, 7), w1));
+            return _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+        };
+        for (; k + 16 <= bytes; k += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k));
+            const __m128i lo = mixed(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+            const __m128i hi = mixed(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; k < bytes; ++k)
+        dst[k] = uchar((((b0 * upper[k]) >> 9) + ((b1 * lower[k]) >> 9) + 2) >> 2);
 }

@@ -2,9 +2,11 @@
 
 #include "LxHDREngineController.h"
 #include "LxHDRThread.h"
+#include "LxStretch.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <cstring>
 #include <opencv2/imgproc.hpp>
 #include "exiforientation.h"
 #include "velmoratestdata.h"
@@ -46,6 +48,10 @@ private slots:
     void roundedSize();
     void stretchMatchesBilinearResize_data();
     void stretchMatchesBilinearResize();
+    void rowStretchIsOpenCVsResize_data();
+    void rowStretchIsOpenCVsResize();
+    void heightStretchIsOpenCVsResize_data();
+    void heightStretchIsOpenCVsResize();
     void exifRotationSwapsBeforeRounding();
     void realPhotos_data();
     void realPhotos();
@@ -120,6 +126,86 @@ void TstSingle::stretchMatchesBilinearResize() {
                              std::abs(int(working.constScanLine(y)[x]) - int(expected.ptr(y)[x])));
     // Both round their fixed-point weights; a level apart at most.
     QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+}
+
+void TstSingle::rowStretchIsOpenCVsResize_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("one pixel to four") << 1 << 4;
+    QTest::newRow("two to four") << 2 << 4;
+    QTest::newRow("a few") << 5 << 8;
+    QTest::newRow("one column more") << 16 << 17;
+    QTest::newRow("merged result") << 1001 << 1004;
+    for (int from : {4029, 4030, 4031, 8061, 8062, 8063})
+        QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(from).arg(from / 4 * 4 + 4)))
+            << from << from / 4 * 4 + 4;
+    QTest::newRow("three times as wide") << 64 << 200;
+    QTest::newRow("narrower") << 300 << 101;
+    QTest::newRow("same width") << 33 << 33;
+}
+
+// A row stretched on its own, with SSE2 and without, is cv::resize's row
+// of the same width at the same height, to the byte.
+void TstSingle::rowStretchIsOpenCVsResize() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    cv::Mat src(3, from, CV_8UC3);
+    cv::randu(src, 0, 256);
+    src.row(1).setTo(cv::Scalar(255, 0, 255)); // the extremes side by side
+    src.at<cv::Vec3b>(1, from / 2) = cv::Vec3b(0, 255, 0);
+    cv::Mat expected;
+    cv::resize(src, expected, cv::Size(to, src.rows), 0, 0, cv::INTER_LINEAR);
+    const LxRowStretch stretch(from, to);
+    for (bool plain : {false, true}) {
+        LxRowStretch::plain = plain;
+        cv::Mat ours(src.rows, to, CV_8UC3, cv::Scalar::all(7));
+        for (int y = 0; y < src.rows; ++y)
+            stretch(src.ptr(y), ours.ptr(y));
+        LxRowStretch::plain = false;
+        for (int y = 0; y < src.rows; ++y)
+            QVERIFY2(
+                std::memcmp(ours.ptr(y), expected.ptr(y), size_t(to) * 3) == 0,
+                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+    }
+}
+
+void TstSingle::heightStretchIsOpenCVsResize_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one row to two") << 1 << 2 << 9;
+    QTest::newRow("a few, rows of partial blocks") << 5 << 6 << 23;
+    QTest::newRow("merged result") << 667 << 668 << 64;
+    QTest::newRow("48 MP cut by a row") << 6045 << 6046 << 11;
+    QTest::newRow("twice as high") << 40 << 80 << 16;
+    QTest::newRow("lower") << 81 << 40 << 16;
+}
+
+// Rows mixed two at a time, with SSE2 and without, are cv::resize's rows
+// of the same width at the new height, to the byte.
+void TstSingle::heightStretchIsOpenCVsResize() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, width);
+    cv::Mat src(from, width, CV_8UC3);
+    cv::randu(src, 0, 256);
+    src.col(width / 2).setTo(cv::Scalar(255, 0, 255)); // the extremes row over row
+    if (from > 1) src.at<cv::Vec3b>(1, width / 2) = cv::Vec3b(0, 255, 0);
+    cv::Mat expected;
+    cv::resize(src, expected, cv::Size(width, to), 0, 0, cv::INTER_LINEAR);
+    const LxHeightStretch stretch(from, to);
+    for (bool plain : {false, true}) {
+        LxHeightStretch::plain = plain;
+        cv::Mat ours(to, width, CV_8UC3, cv::Scalar::all(7));
+        for (int y = 0; y < to; ++y)
+            stretch(src.ptr(stretch.upperRow(y)), src.ptr(stretch.lowerRow(y)), y, ours.ptr(y),
+                    3 * width);
+        LxHeightStretch::plain = false;
+        for (int y = 0; y < to; ++y)
+            QVERIFY2(
+                std::memcmp(ours.ptr(y), expected.ptr(y), size_t(width) * 3) == 0,
+                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+    }
 }
 
 void TstSingle::exifRotationSwapsBeforeRounding() {
