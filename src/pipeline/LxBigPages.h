@@ -14,6 +14,8 @@ void lxBigPagesFree(void* block, std::size_t bytes);
 template <class T> struct LxBigPageAllocator {
     using value_type = T;
     LxBigPageAllocator() = default;
+    // Containers convert allocators between element types implicitly.
+    // NOLINTNEXTLINE(google-explicit-constructor)
     template <class U> LxBigPageAllocator(const LxBigPageAllocator<U>&) noexcept {}
     T* allocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
