@@ -163,10 +163,31 @@ void LxHDREngineController::stretchInto(const QImage& rgb, QImage& out) {
         });
         return;
     }
-    const cv::Mat src(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                      size_t(rgb.bytesPerLine()));
-    cv::Mat dst(out.height(), out.width(), CV_8UC3, out.bits(), size_t(out.bytesPerLine()));
-    cv::resize(src, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    // Both: each source row stretched across once (per core), kept as
+    // long as the rows made next mix it.
+    const LxRowStretch across(rgb.width(), out.width());
+    const LxHeightStretch down(rgb.height(), out.height());
+    const int samples = 3 * out.width();
+    uchar* to = out.bits();
+    cv::parallel_for_(cv::Range(0, out.height()), [&](const cv::Range& rows) {
+        std::vector<short> kept[2] = {std::vector<short>(size_t(samples)),
+                                      std::vector<short>(size_t(samples))};
+        int keptRow[2] = {-1, -1};
+        auto row = [&](int source, int other) -> const short* {
+            for (int i = 0; i < 2; ++i)
+                if (keptRow[i] == source) return kept[i].data();
+            const int i = keptRow[0] == other ? 1 : 0; // keep the other one
+            across.sums(rgb.constScanLine(source), kept[i].data());
+            keptRow[i] = source;
+            return kept[i].data();
+        };
+        for (int y = rows.start; y < rows.end; ++y) {
+            const int upper = down.upperRow(y), lower = down.lowerRow(y);
+            const short* u = row(upper, lower);
+            const short* l = row(lower, upper);
+            down(u, l, y, to + qsizetype(y) * out.bytesPerLine(), samples);
+        }
+    });
 }
 
 QImage LxHDREngineController::toWorkingImage(QImage image) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
+#include <type_traits>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -128,16 +129,22 @@ LxRowStretch::LxRowStretch(int from, int to) {
 }
 
 namespace {
+// A sample's taps summed, as OpenCV keeps it between its passes (>> 4),
+// or made final between two equal rows.
+inline short kept(int sum) {
+    return short(sum >> 4);
+}
 inline uchar fromTaps(int sum) {
     return uchar(((sum >> 9) + 2) >> 2);
 }
 
 #if defined(__SSE2__)
 // Samples [k, end) of a run, eight at a time: each sample's two source
-// bytes side by side, multiplied by its weights and added (madd). Returns
-// the first sample it left.
-int stretchRunSse2(const uchar* src, uchar* dst, const short* taps, int k, int end, int shift) {
-    const __m128i zero = _mm_setzero_si128();
+// bytes side by side, multiplied by its weights and added (madd), then
+// kept (short) or made final (uchar). Returns the first sample it left.
+template <class Out>
+int stretchRunSse2(const uchar* src, Out* dst, const short* taps, int k, int end, int shift) {
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi32(2);
     for (; k + 8 <= end; k += 8) {
         const uchar* s = src + k - shift;
         const __m128i a =
@@ -147,18 +154,22 @@ int stretchRunSse2(const uchar* src, uchar* dst, const short* taps, int k, int e
         const __m128i* t = reinterpret_cast<const __m128i*>(taps + 2 * k);
         __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), _mm_loadu_si128(t));
         __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(a, b), _mm_loadu_si128(t + 1));
-        const __m128i two = _mm_set1_epi32(2);
-        lo = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(lo, 9), two), 2);
-        hi = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(hi, 9), two), 2);
-        const __m128i words = _mm_packs_epi32(lo, hi);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(words, words));
+        if constexpr (std::is_same<Out, short>::value) {
+            const __m128i sums = _mm_packs_epi32(_mm_srai_epi32(lo, 4), _mm_srai_epi32(hi, 4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), sums);
+        } else {
+            lo = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(lo, 9), two), 2);
+            hi = _mm_srai_epi32(_mm_add_epi32(_mm_srai_epi32(hi, 9), two), 2);
+            const __m128i words = _mm_packs_epi32(lo, hi);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(words, words));
+        }
     }
     return k;
 }
 #endif
 } // namespace
 
-void LxRowStretch::operator()(const uchar* src, uchar* dst) const {
+template <class Out> void LxRowStretch::stretch(const uchar* src, Out* dst) const {
     const short* taps = m_taps.data();
     for (const Run& run : m_runs) {
         int k = run.begin;
@@ -167,12 +178,28 @@ void LxRowStretch::operator()(const uchar* src, uchar* dst) const {
 #endif
         for (; k < run.end; ++k) {
             const int s = m_source[size_t(k)];
-            dst[k] = fromTaps(src[s] * taps[2 * k] + src[s + 3] * taps[2 * k + 1]);
+            const int sum = src[s] * taps[2 * k] + src[s + 3] * taps[2 * k + 1];
+            if constexpr (std::is_same<Out, short>::value)
+                dst[k] = kept(sum);
+            else
+                dst[k] = fromTaps(sum);
         }
     }
     // Past the last source pixel's centre: that pixel.
-    for (size_t k = size_t(m_inner); k < m_source.size(); ++k)
-        dst[k] = src[m_source[k]];
+    for (size_t k = size_t(m_inner); k < m_source.size(); ++k) {
+        if constexpr (std::is_same<Out, short>::value)
+            dst[k] = kept(src[m_source[k]] * 2048);
+        else
+            dst[k] = src[m_source[k]];
+    }
+}
+
+void LxRowStretch::operator()(const uchar* src, uchar* dst) const {
+    stretch(src, dst);
+}
+
+void LxRowStretch::sums(const uchar* src, short* dst) const {
+    stretch(src, dst);
 }
 
 bool LxHeightStretch::plain = false;
@@ -222,4 +249,28 @@ void LxHeightStretch::operator()(const uchar* upper, const uchar* lower, int y, 
 #endif
     for (; k < bytes; ++k)
         dst[k] = uchar((((b0 * upper[k]) >> 9) + ((b1 * lower[k]) >> 9) + 2) >> 2);
+}
+
+void LxHeightStretch::operator()(const short* upper, const short* lower, int y, uchar* dst,
+                                 int samples) const {
+    const int b0 = m_weights[2 * size_t(y)], b1 = m_weights[2 * size_t(y) + 1];
+    int k = 0;
+#if defined(__SSE2__)
+    if (!plain) {
+        const __m128i w0 = _mm_set1_epi16(short(b0)), w1 = _mm_set1_epi16(short(b1));
+        const __m128i two = _mm_set1_epi16(2);
+        auto mixed = [&](const short* a, const short* b) {
+            const __m128i sum = _mm_add_epi16(
+                _mm_mulhi_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)), w0),
+                _mm_mulhi_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), w1));
+            return _mm_srai_epi16(_mm_add_epi16(sum, two), 2);
+        };
+        for (; k + 16 <= samples; k += 16)
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(dst + k),
+                _mm_packus_epi16(mixed(upper + k, lower + k), mixed(upper + k + 8, lower + k + 8)));
+    }
+#endif
+    for (; k < samples; ++k)
+        dst[k] = uchar((((b0 * upper[k]) >> 16) + ((b1 * lower[k]) >> 16) + 2) >> 2);
 }

@@ -22,6 +22,8 @@ public:
     LxRowStretch(int from, int to);
     // One row of `to` pixels from one of `from`; the rows must not overlap.
     void operator()(const uchar* src, uchar* dst) const;
+    // The row as OpenCV keeps it for a vertical pass (LxHeightStretch).
+    void sums(const uchar* src, short* dst) const;
     // Stretches without SSE2 even where it is there (for tests comparing
     // the two).
     static bool plain;
@@ -36,6 +38,7 @@ private:
     std::vector<int> m_source; // each sample's first source sample
     std::vector<short> m_taps; // each sample's two weights, 2048 in all
     std::vector<Run> m_runs;
+    template <class Out> void stretch(const uchar* src, Out* dst) const;
 };
 
 // OpenCV's linear resize of RGB888 rows to another height at the same
@@ -49,6 +52,9 @@ public:
     int lowerRow(int y) const { return m_lower[size_t(y)]; }
     // Row y's `bytes` samples from its two source rows.
     void operator()(const uchar* upper, const uchar* lower, int y, uchar* dst, int bytes) const;
+    // The same from two rows of LxRowStretch::sums(), when the width
+    // changes too.
+    void operator()(const short* upper, const short* lower, int y, uchar* dst, int samples) const;
     // Mixes without SSE2 even where it is there (for tests comparing the
     // two).
     static bool plain;

@@ -52,6 +52,8 @@ private slots:
     void rowStretchIsOpenCVsResize();
     void heightStretchIsOpenCVsResize_data();
     void heightStretchIsOpenCVsResize();
+    void workingRgbImageIsOpenCVsResize_data();
+    void workingRgbImageIsOpenCVsResize();
     void exifRotationSwapsBeforeRounding();
     void realPhotos_data();
     void realPhotos();
@@ -204,6 +206,43 @@ void TstSingle::heightStretchIsOpenCVsResize() {
         for (int y = 0; y < to; ++y)
             QVERIFY2(
                 std::memcmp(ours.ptr(y), expected.ptr(y), size_t(width) * 3) == 0,
+                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+    }
+}
+
+void TstSingle::workingRgbImageIsOpenCVsResize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("across") << QSize(397, 30);
+    QTest::newRow("down") << QSize(64, 41);
+    QTest::newRow("both ways") << QSize(101, 77);
+    QTest::newRow("a merged 48 MP cut, scaled down") << QSize(1007, 755);
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("one row") << QSize(13, 1);
+}
+
+// A 24-bit picture brought to the working size, across, down or both, on
+// every core: cv::resize's linear stretch of it, to the byte.
+void TstSingle::workingRgbImageIsOpenCVsResize() {
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format_RGB888);
+    cv::Mat pixels(size.height(), size.width(), CV_8UC3, image.bits(),
+                   size_t(image.bytesPerLine()));
+    cv::randu(pixels, 0, 256);
+    pixels.col(size.width() / 2).setTo(cv::Scalar(255, 0, 255));
+    pixels.row(size.height() / 2).setTo(cv::Scalar(0, 255, 0));
+    const QSize rounded = LxHDREngineController::roundedSize(size);
+    cv::Mat expected;
+    cv::resize(pixels, expected, cv::Size(rounded.width(), rounded.height()), 0, 0,
+               cv::INTER_LINEAR);
+    for (bool plain : {false, true}) {
+        LxRowStretch::plain = LxHeightStretch::plain = plain;
+        const QImage working = LxHDREngineController::toWorkingImage(image);
+        LxRowStretch::plain = LxHeightStretch::plain = false;
+        QCOMPARE(working.size(), rounded);
+        for (int y = 0; y < rounded.height(); ++y)
+            QVERIFY2(
+                std::memcmp(working.constScanLine(y), expected.ptr(y),
+                            size_t(rounded.width()) * 3) == 0,
                 qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
     }
 }
