@@ -138,9 +138,10 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--floor") return floorChild(argc, argv);
     self = argv[0];
     // The program asks for transparent huge pages (its launcher starts it
-    // with glibc's tunable set); the floor's decoding gets them too, or it would
+    // with glibc's tunables set); the floor's decoding gets them too, or it would
     // carry page faults the merge no longer has.
-    if (!getenv("GLIBC_TUNABLES")) setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+    if (!getenv("GLIBC_TUNABLES"))
+        setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=1", 1);
     char dir[] = "/tmp/velmora_floorXXXXXX";
     if (!mkdtemp(dir)) return 1;
     workDir = dir;

@@ -7,7 +7,11 @@
 // Plain C strings: the launcher links nothing but the C library.
 #if defined(__GLIBC__) && defined(__linux__)
 namespace {
-constexpr char kAsk[] = "glibc.malloc.hugetlb=1";
+// One arena for every thread: glibc gives huge pages to the main arena and
+// to blocks it maps on their own, not to the heaps of the arenas it makes
+// for other threads. The window's analysis thread decoded a 12 MP photo
+// into 4 KB pages at twice the time the command line took.
+constexpr char kAsk[] = "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=1";
 // The variable as the user left it, for lxForgetHugePages(); null if unset.
 char* before = nullptr;
 } // namespace

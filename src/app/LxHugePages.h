@@ -4,9 +4,11 @@
 // allocator asks for transparent huge pages; on a virtual machine those
 // faults cost more than the work on the pixels (a 3 x 24 MP merge spent a
 // third of its time in them). glibc asks when its tunable
-// glibc.malloc.hugetlb says so, and reads tunables only when a program
-// starts. Nothing is asked when the user set the tunable (either way), off
-// glibc, or when VELMORA_SMALL_PAGES is set.
+// glibc.malloc.hugetlb says so, and only for the main arena, so all threads
+// are asked to share that one (glibc.malloc.arena_max=1); it reads tunables
+// only when a program starts. Nothing is asked when the user set the
+// huge-page tunable (either way), off glibc, or when VELMORA_SMALL_PAGES is
+// set.
 
 // Adds the tunable to the environment for the program about to be started.
 // Returns false when nothing was added.

@@ -74,6 +74,7 @@ private slots:
     void operatorsMayWorkInPlace();
     void claheOfTheSourceMatchesOperator();
     void switchesRunInOrder();
+    void masksWaitForTheFirstCurve();
 };
 
 void TstCVEngine::masksOfHalfBlackHalfWhite() {
@@ -82,6 +83,7 @@ void TstCVEngine::masksOfHalfBlackHalfWhite() {
     LxBGRData wrapped(image.data, 8, 4, int(image.step));
     LxCVEngine engine;
     engine.setImage(&wrapped);
+    engine.calcMask();
     QCOMPARE(engine.sourceImage.data, image.data); // wrapped, not copied
     QVERIFY(std::abs(engine.highlightMean[0] - 0.5) < 1e-6);
     QVERIFY(std::abs(engine.shadowMean[0] - 0.5) < 1e-6);
@@ -110,6 +112,7 @@ void TstCVEngine::fullStrengthCurve() {
     LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
     LxCVEngine engine;
     engine.setImage(&wrapped);
+    engine.calcMask();
     cv::Mat out = image.clone();
     engine.highlight(image, out, 100);
     int inside = 0;
@@ -155,6 +158,7 @@ void TstCVEngine::curveFollowsPerPixelFormula() {
     LxBGRData wrapped(image.data, image.cols, image.rows, int(image.step));
     LxCVEngine engine;
     engine.setImage(&wrapped);
+    engine.calcMask();
     cv::Mat out;
     if (highlight)
         engine.highlight(image, out, amount);
@@ -473,6 +477,40 @@ void TstCVEngine::switchesRunInOrder() {
     LxCVEngine::colorEqualization(expected, expected);
     QVERIFY(same(out.mat, expected));
     QCOMPARE(out.mat.data, out.bytes.data());
+}
+
+// The masks are made when a curve first needs them, from the image the
+// engine holds then; a run that needs none leaves them unmade.
+void TstCVEngine::masksWaitForTheFirstCurve() {
+    cv::Mat first = photoLike(64, 48, 5), second = photoLike(64, 48, 17);
+    LxBGRData wrappedFirst(first.data, first.cols, first.rows, int(first.step));
+    LxBGRData wrappedSecond(second.data, second.cols, second.rows, int(second.step));
+    LxCVEngine engine;
+    engine.setImage(&wrappedFirst);
+    QVERIFY(engine.highlightMask.empty());
+    Buffer out(first.size());
+    engine.runHightlightAndShadow(first, out.mat);
+    QVERIFY(engine.highlightMask.empty());
+    QVERIFY(same(out.mat, first));
+
+    LxCVParameters p;
+    p.highlight = 40;
+    p.shadow = -25;
+    engine.setEngineParam(p);
+    engine.runHightlightAndShadow(first, out.mat);
+    QCOMPARE(engine.highlightMask.size(), first.size());
+    // A new image: its own masks, as an engine that never saw the first.
+    engine.setImage(&wrappedSecond);
+    QVERIFY(engine.highlightMask.empty());
+    Buffer lazy(second.size()), eager(second.size());
+    engine.runHightlightAndShadow(second, lazy.mat);
+    LxCVEngine fresh;
+    fresh.setImage(&wrappedSecond);
+    fresh.calcMask();
+    fresh.setEngineParam(p);
+    fresh.runHightlightAndShadow(second, eager.mat);
+    QVERIFY(same(lazy.mat, eager.mat));
+    QVERIFY(!same(lazy.mat, second));
 }
 
 QTEST_APPLESS_MAIN(TstCVEngine)

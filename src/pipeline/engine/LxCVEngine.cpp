@@ -229,14 +229,22 @@ void LxCVEngine::setImage(LxBGRData* image) {
     } else {
         sourceImage = cv::Mat(image->height, image->width, CV_8UC3, image->data, image->pitch);
     }
-    calcMask();
-}
-
-void LxCVEngine::calcMask() {
     highlightMask = highlightWeight = shadowMask = shadowWeight = cv::Mat();
     highlightSteps = shadowSteps = cv::Mat();
     sourceLab = sourceLightness = cv::Mat();
     scratch = LxCVScratch();
+    highlightMean = shadowMean = cv::Scalar();
+    masksDue = !sourceImage.empty();
+}
+
+void LxCVEngine::ensureMasks() {
+    if (masksDue) calcMask();
+}
+
+void LxCVEngine::calcMask() {
+    masksDue = false;
+    highlightMask = highlightWeight = shadowMask = shadowWeight = cv::Mat();
+    highlightSteps = shadowSteps = cv::Mat();
     highlightMean = shadowMean = cv::Scalar();
     if (sourceImage.empty()) return;
     const cv::Mat& src = sourceImage;
@@ -373,6 +381,7 @@ void LxCVEngine::referenceLooks(const cv::Mat*& in, cv::Mat& dst) const {
 
 bool LxCVEngine::runHightlightAndShadow(const cv::Mat& src, cv::Mat& dst, const LxStopFlag* stop) {
     CV_Assert(src.type() == CV_8UC3);
+    if (params.highlight != 0 || params.shadow != 0) ensureMasks();
     // Shadow applies to the result of highlight, pixel by pixel.
     Curve curves[2];
     int count = 0;

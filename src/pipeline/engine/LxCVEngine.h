@@ -34,8 +34,10 @@ public:
     LxCVEngine(const LxCVEngine&) = delete;
     LxCVEngine& operator=(const LxCVEngine&) = delete;
 
-    // Wraps image (no copy; it must outlive the engine's use) and computes
-    // the masks from it. A null or empty image clears the engine.
+    // Wraps image (no copy; it must outlive the engine's use). The masks
+    // follow when a highlight or shadow curve first needs them: most edits
+    // never do, and at 12 MP they are some 150 MB of fresh memory. A null
+    // or empty image clears the engine.
     void setImage(LxBGRData* image);
     // Weights, means and masks of sourceImage; run once per photo.
     void calcMask();
@@ -107,6 +109,9 @@ public:
 
 private:
     void applyCurve(const cv::Mat& src, cv::Mat& dst, int amount, const cv::Mat& steps) const;
+    // calcMask() once, when the image came and the masks have not.
+    void ensureMasks();
+    bool masksDue = false;
 
     // Curve strength per pixel in 255 steps of weight / mean, 255 inside the mask.
     cv::Mat highlightSteps;
