@@ -204,9 +204,8 @@ void LxRowStretch::sums(const uchar* src, short* dst) const {
 
 bool LxHeightStretch::plain = false;
 
-// OpenCV's vertical pass over rows its horizontal pass left as they were
-// (each sample times 2048): sample >> 4 times the row's weight >> 16 per
-// row, the two added, + 2, >> 2.
+// OpenCV's vertical pass: each row's weight of 11 fractional bits from the
+// float position of its centre, the source rows clamped at the edges.
 LxHeightStretch::LxHeightStretch(int from, int to) {
     const double scale = 1. / (double(to) / from);
     m_upper.resize(size_t(to));
@@ -224,53 +223,60 @@ LxHeightStretch::LxHeightStretch(int from, int to) {
     }
 }
 
-void LxHeightStretch::operator()(const uchar* upper, const uchar* lower, int y, uchar* dst,
-                                 int bytes) const {
-    const int b0 = m_weights[2 * size_t(y)], b1 = m_weights[2 * size_t(y) + 1];
-    int k = 0;
-#if defined(__SSE2__)
-    if (!plain) {
-        // (sample << 7) * weight >> 16 is the sample times the weight >> 9.
-        const __m128i w0 = _mm_set1_epi16(short(b0)), w1 = _mm_set1_epi16(short(b1));
-        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
-        auto mixed = [&](__m128i a, __m128i b) {
-            const __m128i sum = _mm_add_epi16(_mm_mulhi_epu16(_mm_slli_epi16(a, 7), w0),
-                                              _mm_mulhi_epu16(_mm_slli_epi16(b, 7), w1));
-            return _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
-        };
-        for (; k + 16 <= bytes; k += 16) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + k));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + k));
-            const __m128i lo = mixed(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-            const __m128i hi = mixed(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), _mm_packus_epi16(lo, hi));
-        }
-    }
-#endif
-    for (; k < bytes; ++k)
-        dst[k] = uchar((((b0 * upper[k]) >> 9) + ((b1 * lower[k]) >> 9) + 2) >> 2);
+namespace {
+// A row's sample as OpenCV's vertical pass reads it: a byte of a row the
+// horizontal pass left as it was is that byte times 2048 >> 4.
+inline int keptOf(uchar v) {
+    return v << 7;
+}
+inline int keptOf(short v) {
+    return v;
 }
 
-void LxHeightStretch::operator()(const short* upper, const short* lower, int y, uchar* dst,
-                                 int samples) const {
-    const int b0 = m_weights[2 * size_t(y)], b1 = m_weights[2 * size_t(y) + 1];
+#if defined(__SSE2__)
+inline __m128i eightKept(const uchar* at) {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+    return _mm_slli_epi16(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()), 7);
+}
+inline __m128i eightKept(const short* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+#endif
+
+// Samples [0, samples) of a row from its two source rows: each kept
+// sample times its row's weight >> 16, the two added, + 2, >> 2.
+template <class In>
+void mixRows(const In* upper, const In* lower, int b0, int b1, uchar* dst, int samples,
+             bool plain) {
     int k = 0;
 #if defined(__SSE2__)
     if (!plain) {
         const __m128i w0 = _mm_set1_epi16(short(b0)), w1 = _mm_set1_epi16(short(b1));
         const __m128i two = _mm_set1_epi16(2);
-        auto mixed = [&](const short* a, const short* b) {
-            const __m128i sum = _mm_add_epi16(
-                _mm_mulhi_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)), w0),
-                _mm_mulhi_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), w1));
+        auto mixed = [&](int at) {
+            const __m128i sum = _mm_add_epi16(_mm_mulhi_epi16(eightKept(upper + at), w0),
+                                              _mm_mulhi_epi16(eightKept(lower + at), w1));
             return _mm_srai_epi16(_mm_add_epi16(sum, two), 2);
         };
         for (; k + 16 <= samples; k += 16)
-            _mm_storeu_si128(
-                reinterpret_cast<__m128i*>(dst + k),
-                _mm_packus_epi16(mixed(upper + k, lower + k), mixed(upper + k + 8, lower + k + 8)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k),
+                             _mm_packus_epi16(mixed(k), mixed(k + 8)));
     }
 #endif
     for (; k < samples; ++k)
-        dst[k] = uchar((((b0 * upper[k]) >> 16) + ((b1 * lower[k]) >> 16) + 2) >> 2);
+        dst[k] =
+            uchar((((b0 * keptOf(upper[k])) >> 16) + ((b1 * keptOf(lower[k])) >> 16) + 2) >> 2);
+}
+} // namespace
+
+void LxHeightStretch::operator()(const uchar* upper, const uchar* lower, int y, uchar* dst,
+                                 int bytes) const {
+    mixRows(upper, lower, m_weights[2 * size_t(y)], m_weights[2 * size_t(y) + 1], dst, bytes,
+            plain);
+}
+
+void LxHeightStretch::operator()(const short* upper, const short* lower, int y, uchar* dst,
+                                 int samples) const {
+    mixRows(upper, lower, m_weights[2 * size_t(y)], m_weights[2 * size_t(y) + 1], dst, samples,
+            plain);
 }

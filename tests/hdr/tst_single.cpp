@@ -39,6 +39,18 @@ int analyse(const QStringList& files, QImage* out = nullptr) {
     if (out) *out = images.value(0);
     return code;
 }
+
+// The first row whose bytes differ between two 8-bit images of one size,
+// or -1.
+int firstDifferingRow(const cv::Mat& a, const cv::Mat& b) {
+    for (int y = 0; y < a.rows; ++y)
+        if (std::memcmp(a.ptr(y), b.ptr(y), size_t(a.cols) * a.elemSize()) != 0) return y;
+    return -1;
+}
+
+QString rowDiffers(int row, bool plain) {
+    return QStringLiteral("row %1 differs%2").arg(row).arg(plain ? " (plain)" : "");
+}
 } // namespace
 
 class TstSingle : public QObject {
@@ -164,10 +176,8 @@ void TstSingle::rowStretchIsOpenCVsResize() {
         for (int y = 0; y < src.rows; ++y)
             stretch(src.ptr(y), ours.ptr(y));
         LxRowStretch::plain = false;
-        for (int y = 0; y < src.rows; ++y)
-            QVERIFY2(
-                std::memcmp(ours.ptr(y), expected.ptr(y), size_t(to) * 3) == 0,
-                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+        const int differs = firstDifferingRow(ours, expected);
+        QVERIFY2(differs < 0, qPrintable(rowDiffers(differs, plain)));
     }
 }
 
@@ -203,10 +213,8 @@ void TstSingle::heightStretchIsOpenCVsResize() {
             stretch(src.ptr(stretch.upperRow(y)), src.ptr(stretch.lowerRow(y)), y, ours.ptr(y),
                     3 * width);
         LxHeightStretch::plain = false;
-        for (int y = 0; y < to; ++y)
-            QVERIFY2(
-                std::memcmp(ours.ptr(y), expected.ptr(y), size_t(width) * 3) == 0,
-                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+        const int differs = firstDifferingRow(ours, expected);
+        QVERIFY2(differs < 0, qPrintable(rowDiffers(differs, plain)));
     }
 }
 
@@ -239,11 +247,10 @@ void TstSingle::workingRgbImageIsOpenCVsResize() {
         const QImage working = LxHDREngineController::toWorkingImage(image);
         LxRowStretch::plain = LxHeightStretch::plain = false;
         QCOMPARE(working.size(), rounded);
-        for (int y = 0; y < rounded.height(); ++y)
-            QVERIFY2(
-                std::memcmp(working.constScanLine(y), expected.ptr(y),
-                            size_t(rounded.width()) * 3) == 0,
-                qPrintable(QStringLiteral("row %1 differs%2").arg(y).arg(plain ? " (plain)" : "")));
+        const cv::Mat ours(working.height(), working.width(), CV_8UC3,
+                           const_cast<uchar*>(working.constBits()), size_t(working.bytesPerLine()));
+        const int differs = firstDifferingRow(ours, expected);
+        QVERIFY2(differs < 0, qPrintable(rowDiffers(differs, plain)));
     }
 }
 
