@@ -9,6 +9,8 @@
 // BM_PlanUnderParallelVsBatch: eight sets of three 12 MP frames, once as one
 // sequential `batch` and once as a plan run by `parallel -j2`, alternating on
 // the same files. Target: parallel at most 1.0 x the batch's wall time.
+// Each both with a process per set and with `parallel -X`, which hands each
+// of the two processes half of the sets.
 #include "benchchild.h"
 #include "benchdata.h"
 
@@ -143,6 +145,8 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     const int sets = int(state.range(0));
     // 0: each task uses every core, as run does by default; else its thread count.
     const int threads = int(state.range(1));
+    // 1: parallel -X hands each of its two processes half of the sets.
+    const bool shared = state.range(2) != 0;
     if (bigDir.empty()) {
         bigDir = makeTempDir("/tmp/velmora_parallel_benchXXXXXX");
         const std::vector<cv::Mat> frames = benchdata::twelveMegapixelFrames();
@@ -168,9 +172,10 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     for (auto _ : state) {
         // Fresh folders each round: a finished set would be skipped.
         std::system(("rm -rf '" + bigDir + "/parallel' '" + bigDir + "/batch'").c_str());
-        std::vector<std::string> task{"parallel",         "--will-cite", "-j2",
-                                      VELMORA_EXECUTABLE, "run",         "--plan",
-                                      "plan.jsonl",       "--task",      "{}"};
+        std::vector<std::string> task{"parallel", "--will-cite", "-j2"};
+        if (shared) task.emplace_back("-X");
+        task.insert(task.end(),
+                    {VELMORA_EXECUTABLE, "run", "--plan", "plan.jsonl", "--task", "{}"});
         if (threads > 0) task.insert(task.end(), {"--threads", std::to_string(threads)});
         const ChildRun viaParallel = timed(task, bigDir, numbers);
         const ChildRun sequential =
@@ -190,7 +195,8 @@ void BM_PlanUnderParallelVsBatch(benchmark::State& state) {
     state.counters["batch_s"] = batchTotal / runs;
     state.counters["ratio"] = parallelTotal / batchTotal;
     state.counters["batch_peak_MiB"] = batchPeak;
-    state.SetLabel(std::to_string(sets) + " sets of 3 x 12 MP, parallel -j2 vs batch, " +
+    state.SetLabel(std::to_string(sets) + " sets of 3 x 12 MP, parallel -j2" +
+                   (shared ? " -X" : "") + " vs batch, " +
                    (threads > 0 ? "--threads " + std::to_string(threads) : "every core per task"));
 }
 
@@ -202,8 +208,10 @@ BENCHMARK(BM_PlanTwoThousandSets)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_PlanUnderParallelVsBatch)
-    ->Args({8, 0})
-    ->Args({8, 1})
+    ->Args({8, 0, 0})
+    ->Args({8, 1, 0})
+    ->Args({8, 0, 1})
+    ->Args({8, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

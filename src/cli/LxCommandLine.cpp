@@ -65,7 +65,7 @@ const char* const kUsage =
     "       velmora-hdr batch [--group N|auto] [--format jpg|png|tif|avif|jxl] "
     "[--plan FILE|--dry-run] "
     "[OPTIONS] -o DIR FILE_OR_FOLDER...\n"
-    "       velmora-hdr run --plan FILE [--task N] [--threads N]\n"
+    "       velmora-hdr run --plan FILE [--task N...] [--threads N]\n"
     "       velmora-hdr --save-look FILE [--effect NAME] [--denoise L[,C]] [--name NAME]\n";
 
 const char* const kDescription =
@@ -85,11 +85,12 @@ const char* const kDescription =
     "        --dry-run shows the sets and writes nothing; --plan FILE writes the sets\n"
     "        as a plan, one per line, instead of merging them.\n"
     "run     Runs task N (line N, from 1) of a plan as batch would run that set. N\n"
-    "        comes from --task, else SLURM_ARRAY_TASK_ID, else VELMORA_TASK. A set\n"
-    "        whose result is already there is left alone, so a plan is resumed by\n"
-    "        running it again. --threads N keeps the task to N threads (default:\n"
-    "        SLURM_CPUS_PER_TASK, else every core); tasks run side by side, one per\n"
-    "        core, are fastest with --threads 1.\n"
+    "        comes from --task, else SLURM_ARRAY_TASK_ID, else VELMORA_TASK. Further\n"
+    "        numbers after --task N run those sets too, one after another, as\n"
+    "        'parallel -X' hands them over. A set whose result is already there is\n"
+    "        left alone, so a plan is resumed by running it again. --threads N keeps\n"
+    "        the task to N threads (default: SLURM_CPUS_PER_TASK, else every core);\n"
+    "        tasks run side by side, one per core, are fastest with --threads 1.\n"
     "\n"
     "Options of merge and batch:\n"
     "  --remove-ghosts     leave out of a merge what moved between the frames\n"
@@ -823,48 +824,46 @@ bool limitThreads(const QCommandLineParser& parser, QString* error) {
     return true;
 }
 
-// `velmora-hdr run --plan FILE [--task N]`: one set of a plan, exactly as
-// batch runs it; the number may come from a scheduler's job array.
-int runPlanTask(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("plan"), QStringLiteral("plan file"), QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("task"), QStringLiteral("line"), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("threads"), QStringLiteral("threads"), QStringLiteral("N")});
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("run takes no photos; the plan names them"));
-    QString error;
-    if (!limitThreads(parser, &error)) return usageError(error);
-    const QString planPath = parser.value(QStringLiteral("plan"));
-    if (planPath.isEmpty())
-        return usageError(
-            QStringLiteral("run needs a plan: --plan FILE, as batch --plan wrote it"));
+// The numbers of run's tasks: --task N with any further numbers after it
+// (as `parallel -X` hands several over), else one from a scheduler's job
+// array or VELMORA_TASK. False with a message for anything else.
+bool taskNumbers(const QCommandLineParser& parser, QList<int>* numbers, QString* error) {
     QString source = QStringLiteral("--task");
-    QString number = parser.value(QStringLiteral("task"));
-    if (!parser.isSet(QStringLiteral("task"))) {
+    QStringList words = parser.values(QStringLiteral("task"));
+    if (words.isEmpty()) {
         for (const char* variable : {"SLURM_ARRAY_TASK_ID", "VELMORA_TASK"})
             if (!qEnvironmentVariableIsEmpty(variable)) {
                 source = QLatin1String(variable);
-                number = qEnvironmentVariable(variable);
+                words = QStringList{qEnvironmentVariable(variable)};
                 break;
             }
-        if (number.isEmpty())
-            return usageError(QStringLiteral("run needs a task number: --task N, or "
-                                             "SLURM_ARRAY_TASK_ID or VELMORA_TASK set"));
+        if (words.isEmpty()) {
+            *error = QStringLiteral(
+                "run needs a task number: --task N, or SLURM_ARRAY_TASK_ID or VELMORA_TASK set");
+            return false;
+        }
     }
-    bool ok = false;
-    const int taskNumber = number.trimmed().toInt(&ok);
-    if (!ok) return usageError(QStringLiteral("%1 '%2' is not a task number").arg(source, number));
-    LxPlanTask task;
-    LxRunOptions options;
-    if (!LxPlanFile::readTask(planPath, taskNumber, &task, &error)) return usageError(error);
-    if (!runOptionsFromPlan(task.options, &options, &error))
-        return usageError(QStringLiteral("%1, task %2: %3")
-                              .arg(QDir::toNativeSeparators(planPath))
-                              .arg(taskNumber)
-                              .arg(error));
+    const QStringList extra = parser.positionalArguments();
+    const QString noPhotos = QStringLiteral("run takes no photos; the plan names them");
+    if (!extra.isEmpty() && source != QLatin1String("--task")) {
+        *error = noPhotos;
+        return false;
+    }
+    for (const QString& word : words + extra) {
+        bool ok = false;
+        numbers->append(word.trimmed().toInt(&ok));
+        if (ok) continue;
+        *error = words.contains(word)
+                     ? QStringLiteral("%1 '%2' is not a task number").arg(source, word)
+                     : noPhotos;
+        return false;
+    }
+    return true;
+}
 
-    const QString head = QStringLiteral("task %1 %2").arg(taskNumber).arg(setLabel(task.inputs));
+// Runs one set of a plan exactly as batch runs it; the exit code it earns.
+int runTask(int number, const LxPlanTask& task, LxRunOptions options) {
+    const QString head = QStringLiteral("task %1 %2").arg(number).arg(setLabel(task.inputs));
     for (const QString& input : task.inputs)
         if (!QFileInfo::exists(input)) {
             err() << head << ": " << QDir::toNativeSeparators(input)
@@ -902,6 +901,39 @@ int runPlanTask(const QStringList& arguments) {
     err() << head << " -> " << QDir::toNativeSeparators(output) << " ("
           << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s)\n";
     return LxCommandLine::Success;
+}
+
+// `velmora-hdr run --plan FILE [--task N...]`: sets of a plan, each exactly
+// as batch runs it; the number may come from a scheduler's job array. Every
+// number and line is checked before the first set starts, and a failed set
+// does not stop the others.
+int runPlanTasks(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("plan"), QStringLiteral("plan file"), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("task"), QStringLiteral("line"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("threads"), QStringLiteral("threads"), QStringLiteral("N")});
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    QString error;
+    QList<int> numbers;
+    if (!taskNumbers(parser, &numbers, &error)) return usageError(error);
+    if (!limitThreads(parser, &error)) return usageError(error);
+    const QString planPath = parser.value(QStringLiteral("plan"));
+    if (planPath.isEmpty())
+        return usageError(
+            QStringLiteral("run needs a plan: --plan FILE, as batch --plan wrote it"));
+    QList<LxPlanTask> tasks;
+    if (!LxPlanFile::readTasks(planPath, numbers, &tasks, &error)) return usageError(error);
+    QList<LxRunOptions> options(tasks.size());
+    for (int i = 0; i < tasks.size(); ++i)
+        if (!runOptionsFromPlan(tasks[i].options, &options[i], &error))
+            return usageError(QStringLiteral("%1, task %2: %3")
+                                  .arg(QDir::toNativeSeparators(planPath))
+                                  .arg(numbers[i])
+                                  .arg(error));
+    int code = LxCommandLine::Success;
+    for (int i = 0; i < tasks.size(); ++i)
+        code = std::max(code, runTask(numbers[i], tasks[i], options[i]));
+    return code;
 }
 
 } // namespace
@@ -996,7 +1028,7 @@ int LxCommandLine::run(const QStringList& arguments, const QString& helpFolder) 
     else if (first == QLatin1String("batch"))
         code = runBatch(rest);
     else if (first == QLatin1String("run"))
-        code = runPlanTask(rest);
+        code = runPlanTasks(rest);
     else if (first == QLatin1String("--save-look") ||
              first.startsWith(QLatin1String("--save-look=")))
         code = runSaveLook(arguments);

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 const QLatin1String kFormat("velmora-plan");
@@ -90,7 +93,8 @@ bool LxPlanFile::parseLine(const QByteArray& line, LxPlanTask* task, QString* er
     return true;
 }
 
-bool LxPlanFile::readTask(const QString& path, int number, LxPlanTask* task, QString* error) {
+bool LxPlanFile::readTasks(const QString& path, const QList<int>& numbers, QList<LxPlanTask>* tasks,
+                           QString* error) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: the plan cannot be read: %2")
@@ -100,32 +104,40 @@ bool LxPlanFile::readTask(const QString& path, int number, LxPlanTask* task, QSt
                               : QStringLiteral("it is not a regular file"));
         return false;
     }
+    const QSet<int> wanted(numbers.begin(), numbers.end());
+    const int last = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    QHash<int, LxPlanTask> found;
     int count = 0;
     int lineNumber = 0;
-    while (number >= 1 && !file.atEnd()) {
+    while (count < last && !file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
         ++lineNumber;
-        if (line.isEmpty()) continue;
-        if (++count < number) continue;
+        if (line.isEmpty() || !wanted.contains(++count)) continue;
         QString why;
-        if (!parseLine(line, task, &why)) {
+        if (!parseLine(line, &found[count], &why)) {
             *error = QStringLiteral("%1, line %2: not a task of a velmora-hdr plan: %3")
                          .arg(QDir::toNativeSeparators(path))
                          .arg(lineNumber)
                          .arg(why);
             return false;
         }
-        return true;
     }
-    while (!file.atEnd())
-        if (!file.readLine().trimmed().isEmpty()) ++count;
-    const QString holds = count == 0   ? QStringLiteral("no set")
-                          : count == 1 ? QStringLiteral("1 set (task 1)")
-                                       : QStringLiteral("%1 sets (tasks 1 to %1)").arg(count);
-    *error = QStringLiteral("task %1 is outside the plan %2, which holds %3")
-                 .arg(number)
-                 .arg(QDir::toNativeSeparators(path), holds);
-    return false;
+    for (const int number : numbers) {
+        if (found.contains(number)) continue;
+        while (!file.atEnd())
+            if (!file.readLine().trimmed().isEmpty()) ++count;
+        const QString holds = count == 0   ? QStringLiteral("no set")
+                              : count == 1 ? QStringLiteral("1 set (task 1)")
+                                           : QStringLiteral("%1 sets (tasks 1 to %1)").arg(count);
+        *error = QStringLiteral("task %1 is outside the plan %2, which holds %3")
+                     .arg(number)
+                     .arg(QDir::toNativeSeparators(path), holds);
+        return false;
+    }
+    tasks->clear();
+    for (const int number : numbers)
+        tasks->append(found.value(number));
+    return true;
 }
 
 QByteArray LxPlanFile::toText(const QList<LxPlanTask>& tasks) {

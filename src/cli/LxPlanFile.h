@@ -31,11 +31,13 @@ inline constexpr int version = 1;
 // fault) when it is not a task of this version.
 bool parseLine(const QByteArray& line, LxPlanTask* task, QString* error);
 
-// Task `number` (from 1) of the plan at `path`; blank lines do not count
-// and other lines are not read closer than needed to count them. False with
-// the reason in `error` when the file cannot be read, the plan is shorter,
-// or the line is damaged.
-bool readTask(const QString& path, int number, LxPlanTask* task, QString* error);
+// Tasks `numbers` (from 1, in that order) of the plan at `path`, read in
+// one pass; blank lines do not count and other lines are not read closer
+// than needed to count them. False with the reason in `error` when the file
+// cannot be read, the plan is shorter than a number, or one of those lines
+// is damaged.
+bool readTasks(const QString& path, const QList<int>& numbers, QList<LxPlanTask>* tasks,
+               QString* error);
 
 // The whole plan, one line per task.
 QByteArray toText(const QList<LxPlanTask>& tasks);

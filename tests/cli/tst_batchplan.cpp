@@ -82,7 +82,7 @@ private slots:
     void planLines();
     void damagedPlanLines_data();
     void damagedPlanLines();
-    void readTask();
+    void readTasks();
 };
 
 void TstBatchPlan::groupByCapture_data() {
@@ -259,9 +259,9 @@ void TstBatchPlan::damagedPlanLines() {
     QVERIFY2(error.contains("not a JSON object"), qPrintable(error));
 }
 
-// Tasks count from 1, blank lines not counted; only the line asked for is
+// Tasks count from 1, blank lines not counted; only the lines asked for are
 // read closely, so a damaged line fails its own task alone.
-void TstBatchPlan::readTask() {
+void TstBatchPlan::readTasks() {
     QTemporaryDir dir;
     LxPlanTask second = sampleTask();
     second.inputs = QStringList{"/photos/IMG_4.jpg"};
@@ -269,19 +269,29 @@ void TstBatchPlan::readTask() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(sampleTask().toLine() + "\n\n" + second.toLine() + "\n{damaged\n");
     file.close();
-    LxPlanTask task;
+    QList<LxPlanTask> tasks;
     QString error;
-    QVERIFY2(LxPlanFile::readTask(file.fileName(), 2, &task, &error), qPrintable(error));
-    QCOMPARE(task.inputs, second.inputs);
-    QVERIFY(LxPlanFile::readTask(file.fileName(), 1, &task, &error));
-    QCOMPARE(task.inputs, sampleTask().inputs);
-    QVERIFY(!LxPlanFile::readTask(file.fileName(), 3, &task, &error));
-    QVERIFY2(error.contains("line 4"), qPrintable(error));
-    for (int outside : {0, 4, -1}) {
-        QVERIFY(!LxPlanFile::readTask(file.fileName(), outside, &task, &error));
-        QVERIFY2(error.contains("outside") && error.contains("tasks 1 to 3"), qPrintable(error));
+    QVERIFY2(LxPlanFile::readTasks(file.fileName(), {2}, &tasks, &error), qPrintable(error));
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks[0].inputs, second.inputs);
+    // Several at once, in the order asked, repeats included.
+    QVERIFY(LxPlanFile::readTasks(file.fileName(), {2, 1, 2}, &tasks, &error));
+    QCOMPARE(tasks.size(), 3);
+    QCOMPARE(tasks[0].inputs, second.inputs);
+    QCOMPARE(tasks[1].inputs, sampleTask().inputs);
+    QCOMPARE(tasks[2].inputs, second.inputs);
+    for (const QList<int>& numbers : {QList<int>{3}, QList<int>{1, 3}}) {
+        QVERIFY(!LxPlanFile::readTasks(file.fileName(), numbers, &tasks, &error));
+        QVERIFY2(error.contains("line 4"), qPrintable(error));
     }
-    QVERIFY(!LxPlanFile::readTask(dir.filePath("none.jsonl"), 1, &task, &error));
+    for (const QList<int>& numbers :
+         {QList<int>{0}, QList<int>{4}, QList<int>{-1}, QList<int>{1, 4}}) {
+        QVERIFY(!LxPlanFile::readTasks(file.fileName(), numbers, &tasks, &error));
+        QVERIFY2(error.contains(QStringLiteral("task %1 is outside").arg(numbers.last())) &&
+                     error.contains("tasks 1 to 3"),
+                 qPrintable(error));
+    }
+    QVERIFY(!LxPlanFile::readTasks(dir.filePath("none.jsonl"), {1}, &tasks, &error));
     QVERIFY2(error.contains("none.jsonl"), qPrintable(error));
 }
 

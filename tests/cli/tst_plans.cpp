@@ -51,15 +51,18 @@ Run velmora(const QStringList& arguments, const QString& dir,
     return start(QStringLiteral(VELMORA_EXECUTABLE), arguments, dir, withoutDisplay(environment));
 }
 
-// `seq N | parallel -j2 velmora-hdr run --plan PLAN --task {}`
-Run parallelRun(const QString& plan, int tasks, const QString& dir) {
+// `seq N | parallel -j2 [-X] velmora-hdr run --plan PLAN --task {}`; with
+// -X each process is handed a share of the numbers.
+Run parallelRun(const QString& plan, int tasks, const QString& dir, bool shared = false) {
     QByteArray numbers;
     for (int i = 1; i <= tasks; ++i)
         numbers += QByteArray::number(i) + '\n';
-    return start(QStringLiteral("parallel"),
-                 {"--will-cite", "-j2", QStringLiteral(VELMORA_EXECUTABLE), "run", "--plan", plan,
-                  "--task", "{}"},
-                 dir, withoutDisplay(), numbers);
+    QStringList arguments{"--will-cite", "-j2"};
+    if (shared) arguments << "-X";
+    arguments << QStringLiteral(VELMORA_EXECUTABLE) << "run"
+              << "--plan" << plan << "--task"
+              << "{}";
+    return start(QStringLiteral("parallel"), arguments, dir, withoutDisplay(), numbers);
 }
 
 QString exifText(const QString& path, const char* key) {
@@ -145,6 +148,7 @@ class TstPlans : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void parallelRunMatchesBatch_data();
     void parallelRunMatchesBatch();
     void taskNumber_data();
     void taskNumber();
@@ -170,9 +174,16 @@ void TstPlans::initTestCase() {
     QVERIFY2(plan.code == 0, qPrintable(plan.err));
 }
 
+void TstPlans::parallelRunMatchesBatch_data() {
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a process per set") << false;
+    QTest::newRow("sets shared out, -X") << true;
+}
+
 // Four sets run by GNU parallel, two at a time, give the pictures and the
 // metadata of one sequential batch; run again, the plan finds them done.
 void TstPlans::parallelRunMatchesBatch() {
+    QFETCH(bool, shared);
     if (QStandardPaths::findExecutable(QStringLiteral("parallel")).isEmpty())
         QSKIP("GNU parallel is not installed (Debian package 'parallel')");
     QTemporaryDir dir;
@@ -205,7 +216,7 @@ void TstPlans::parallelRunMatchesBatch() {
         QCOMPARE(lines[i].value("options").toObject().value("quality").toInt(), 90);
     }
 
-    const Run parallel = parallelRun("plan.jsonl", 4, dir.path());
+    const Run parallel = parallelRun("plan.jsonl", 4, dir.path(), shared);
     QVERIFY2(parallel.code == 0, qPrintable(parallel.err));
     const Run batch =
         velmora(QStringList{"batch"} + options + QStringList{"-o", "batch", "in"}, dir.path());
@@ -229,7 +240,7 @@ void TstPlans::parallelRunMatchesBatch() {
     QVERIFY(!ids.contains(QString()));
 
     // An interrupted plan is finished by running it again: nothing is redone.
-    const Run again = parallelRun("plan.jsonl", 4, dir.path());
+    const Run again = parallelRun("plan.jsonl", 4, dir.path(), shared);
     QCOMPARE(again.code, 0);
     QCOMPARE(again.err.count("already done"), 4);
     QCOMPARE(files(dir.filePath("planned")), results);
@@ -275,6 +286,12 @@ void TstPlans::taskNumber_data() {
     QTest::newRow("not a number") << QStringList{} << QStringList{"SLURM_ARRAY_TASK_ID=1-3"} << 2
                                   << "SLURM_ARRAY_TASK_ID '1-3' is not a task number";
     QTest::newRow("no number") << QStringList{} << QStringList{} << 2 << "needs a task number";
+    QTest::newRow("several") << QStringList{"--task", "3", "1"} << QStringList{} << 0
+                             << "s1_hdr.jpg,s3_hdr.jpg";
+    QTest::newRow("several, one past the end")
+        << QStringList{"--task", "1", "4"} << QStringList{} << 2 << "task 4 is outside";
+    QTest::newRow("Slurm with more numbers")
+        << QStringList{"2"} << QStringList{"SLURM_ARRAY_TASK_ID=1"} << 2 << "takes no photos";
 }
 
 void TstPlans::taskNumber() {
@@ -287,7 +304,7 @@ void TstPlans::taskNumber() {
                             m_singles.path(), environment);
     QCOMPARE(run.code, code);
     if (code == 0) {
-        QCOMPARE(files(m_singles.filePath("out")), QStringList{result});
+        QCOMPARE(files(m_singles.filePath("out")).join(QLatin1Char(',')), result);
     } else {
         QVERIFY2(run.err.contains(result), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(m_singles.filePath("out")));
@@ -295,7 +312,7 @@ void TstPlans::taskNumber() {
 }
 
 // A photo gone since the plan was made fails its own set, named, and no
-// other.
+// other, even in the same process.
 void TstPlans::vanishedPhotoFailsItsTaskAlone() {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("in"));
@@ -305,8 +322,12 @@ void TstPlans::vanishedPhotoFailsItsTaskAlone() {
     const Run second = velmora({"run", "--plan", "plan.jsonl", "--task", "2"}, dir.path());
     QCOMPARE(second.code, 1);
     QVERIFY2(second.err.contains(dir.filePath("in/shot_04.jpg")), qPrintable(second.err));
-    const Run first = velmora({"run", "--plan", "plan.jsonl", "--task", "1"}, dir.path());
-    QVERIFY2(first.code == 0, qPrintable(first.err));
+    // Handed over together, the failed set does not stop the other.
+    const Run both = velmora({"run", "--plan", "plan.jsonl", "--task", "2", "1"}, dir.path());
+    QCOMPARE(both.code, 1);
+    QVERIFY2(both.err.contains(dir.filePath("in/shot_04.jpg")) &&
+                 both.err.contains("shot_00_hdr.jpg"),
+             qPrintable(both.err));
     QCOMPARE(files(dir.filePath("out")), QStringList{"shot_00_hdr.jpg"});
 }
 
