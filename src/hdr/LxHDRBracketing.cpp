@@ -339,6 +339,7 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
         for (;;) {
             int index = 0;
             bool decoding = false;
+            bool overCores = false;
             {
                 std::unique_lock<std::mutex> guard(lock);
                 if (!stop && next < count) {
@@ -349,6 +350,10 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
                     const auto first = std::min_element(bitmapsDue.begin(), bitmapsDue.end());
                     index = *first;
                     bitmapsDue.erase(first);
+                    // The last bitmaps hold up the search while other cores
+                    // have nothing left; earlier ones would slow the decoding
+                    // that follows them.
+                    overCores = next >= count && inFlight == 0 && bitmapsDue.empty();
                 } else {
                     const bool othersDecode = inFlight > 0 && !stop;
                     guard.unlock();
@@ -379,7 +384,8 @@ int readExposures(const QList<QString>& files, LxDecodeSlots& lender,
             LxDecodedFrame& frame = frames[size_t(index)];
             try {
                 frame.record.bitmaps = cv::alignIndexMTBPyramid(
-                    frame.record.image, LxHDRHelper::alignmentBits(size_t(count)), kExcludeRange);
+                    frame.record.image, LxHDRHelper::alignmentBits(size_t(count)), kExcludeRange,
+                    overCores);
             } catch (const std::exception&) {
                 frame.code = LxHDRError;
             }

@@ -434,16 +434,21 @@ void TstAlign::packedPyramidMatchesBitmaps_data() {
     for (int x = 0; x < ramp.cols; ++x)
         ramp.col(x).setTo(cv::Scalar::all(std::min(x, 255)));
     QTest::newRow("ramp, 257 wide") << ramp;
+    cv::Mat tall(613, 131, CV_8UC3); // stripes that end inside a block of rows
+    cv::randu(tall, 0, 256);
+    QTest::newRow("noise, 613 high") << tall;
     const cv::Mat photo = loadBgr("photos/olympusEP3_museum_12MP.jpg", 900);
     if (!photo.empty()) QTest::newRow("museum at 900") << photo;
 }
 
-// Each level of the packed pyramid, with SSE2 and without, holds the bits
-// of the byte bitmaps of the decimated grey image, level by level.
+// Each level of the packed pyramid, with SSE2 and without, made on one core
+// or spread over several, holds the bits of the byte bitmaps of the
+// decimated grey image, level by level.
 void TstAlign::packedPyramidMatchesBitmaps() {
     QFETCH(cv::Mat, bgr);
     auto align = cv::createAlignIndexMTB(10, 6, true, -1);
     const cv::MTBPyramid fast = cv::alignIndexMTBPyramid(bgr, 10, 6);
+    const cv::MTBPyramid spread = cv::alignIndexMTBPyramid(bgr, 10, 6, true);
     cv::alignMTBPlainPacking = true;
     const cv::MTBPyramid plain = cv::alignIndexMTBPyramid(bgr, 10, 6);
     cv::alignMTBPlainPacking = false;
@@ -452,6 +457,7 @@ void TstAlign::packedPyramidMatchesBitmaps() {
     cv::Mat level = grey(bgr);
     for (size_t k = 0; k < fast.size(); ++k) {
         QVERIFY(fast[k].above == plain[k].above && fast[k].outside == plain[k].outside);
+        QVERIFY(fast[k].above == spread[k].above && fast[k].outside == spread[k].outside);
         cv::Mat tb, eb;
         align->computeBitmaps(level, tb, eb);
         QCOMPARE(fast[k].rows, level.rows);

@@ -12,8 +12,9 @@
 #define LX_ALIGN_AVX2 1
 #endif
 #include <array>
-#include <functional>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 
 namespace cv {
 
@@ -91,16 +92,35 @@ std::vector<LevelGrid> levelGrids(Size size, int depth) {
     return grids;
 }
 
-// Calls `use(y, greyRow)` for every grey row, a block converted at a time.
-void forEachGreyRow(Size size, const GreyRows& rows,
+// Calls `use(y, greyRow)` for every grey row of [from, to), a block
+// converted at a time.
+void forEachGreyRow(int from, int to, const GreyRows& rows,
                     const std::function<void(int, const uchar*)>& use) {
     Mat block;
-    for (int y0 = 0; y0 < size.height; y0 += kGreyBlock) {
-        const int y1 = std::min(size.height, y0 + kGreyBlock);
+    for (int y0 = from; y0 < to; y0 += kGreyBlock) {
+        const int y1 = std::min(to, y0 + kGreyBlock);
         rows(y0, y1, block);
         for (int y = y0; y < y1; ++y)
             use(y, block.ptr<uchar>(y - y0));
     }
+}
+
+// Frames shorter than this are made on one core: the hand-over would cost
+// more than it saves.
+constexpr int kStripedRows = 512;
+
+// Runs `pass(y0, y1)` over all `height` rows: with `overCores`, in stripes,
+// a few a core, on the cores OpenCV may use; else on this core alone.
+// Stripes start on grey blocks.
+void overStripes(int height, bool overCores, const std::function<void(int, int)>& pass) {
+    const int blocks = (height + kGreyBlock - 1) / kGreyBlock;
+    const int stripes = std::min(blocks, 4 * getNumThreads());
+    if (!overCores || height < kStripedRows || stripes <= 1) return pass(0, height);
+    parallel_for_(Range(0, stripes), [&](const Range& r) {
+        const int y0 = int(int64(blocks) * r.start / stripes) * kGreyBlock;
+        const int y1 = std::min(height, int(int64(blocks) * r.end / stripes) * kGreyBlock);
+        pass(y0, y1);
+    });
 }
 
 // Packs `n` grey samples `step` apart into above/outside words.
@@ -267,17 +287,29 @@ void countRow(const uchar* g, int n, int step, int64* hist) {
 
 // Bitmaps from the finest level (0) to the coarsest (depth - 1), each
 // thresholded at its own median: one pass counts, one pass packs.
-std::vector<BitLevel> bitmapPyramid(Size size, int depth, int exclude_range, const GreyRows& rows) {
+std::vector<BitLevel> bitmapPyramid(Size size, int depth, int exclude_range, const GreyRows& rows,
+                                    bool overCores = false) {
     const std::vector<LevelGrid> grids = levelGrids(size, depth);
-    std::vector<std::array<int64, 256>> hist(static_cast<size_t>(depth));
+    using Histograms = std::vector<std::array<int64, 256>>;
+    Histograms hist(static_cast<size_t>(depth));
     for (auto& h : hist)
         h.fill(0);
-    forEachGreyRow(size, rows, [&](int y, const uchar* g) {
-        for (int k = 0; k < depth; ++k) {
-            const LevelGrid& l = grids[size_t(k)];
-            if (y % l.step != 0 || y / l.step >= l.rows) break;
-            countRow(g, l.cols, l.step, hist[size_t(k)].data());
-        }
+    std::mutex adding;
+    overStripes(size.height, overCores, [&](int from, int to) {
+        Histograms part(hist.size());
+        for (auto& h : part)
+            h.fill(0);
+        forEachGreyRow(from, to, rows, [&](int y, const uchar* g) {
+            for (int k = 0; k < depth; ++k) {
+                const LevelGrid& l = grids[size_t(k)];
+                if (y % l.step != 0 || y / l.step >= l.rows) break;
+                countRow(g, l.cols, l.step, part[size_t(k)].data());
+            }
+        });
+        std::lock_guard<std::mutex> guard(adding);
+        for (size_t k = 0; k < hist.size(); ++k)
+            for (int v = 0; v < 256; ++v)
+                hist[k][size_t(v)] += part[k][size_t(v)];
     });
     std::vector<BitLevel> levels(static_cast<size_t>(depth));
     std::vector<int> medians(static_cast<size_t>(depth));
@@ -289,15 +321,19 @@ std::vector<BitLevel> bitmapPyramid(Size size, int depth, int exclude_range, con
         b.above.assign(size_t(b.rows) * size_t(b.words), 0);
         b.outside.assign(b.above.size(), 0);
     }
-    forEachGreyRow(size, rows, [&](int y, const uchar* g) {
-        for (int k = 0; k < depth; ++k) {
-            const LevelGrid& l = grids[size_t(k)];
-            if (y % l.step != 0 || y / l.step >= l.rows) break;
-            BitLevel& b = levels[size_t(k)];
-            const size_t at = size_t(y / l.step) * size_t(b.words);
-            packRow(g, l.cols, l.step, medians[size_t(k)], exclude_range, b.above.data() + at,
-                    b.outside.data() + at);
-        }
+    // Every row of every level is packed from one grey row: stripes never
+    // write the same words.
+    overStripes(size.height, overCores, [&](int from, int to) {
+        forEachGreyRow(from, to, rows, [&](int y, const uchar* g) {
+            for (int k = 0; k < depth; ++k) {
+                const LevelGrid& l = grids[size_t(k)];
+                if (y % l.step != 0 || y / l.step >= l.rows) break;
+                BitLevel& b = levels[size_t(k)];
+                const size_t at = size_t(y / l.step) * size_t(b.words);
+                packRow(g, l.cols, l.step, medians[size_t(k)], exclude_range, b.above.data() + at,
+                        b.outside.data() + at);
+            }
+        });
     });
     return levels;
 }
@@ -503,16 +539,19 @@ int alignIndexMTBDepth(Size size, int max_bits) {
     return std::max(depth, 0);
 }
 
-MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range) {
+MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range, bool overCores) {
     const int depth = alignIndexMTBDepth(bgr.size(), max_bits);
     if (depth <= 0) return {};
     // The R and B weights are swapped on B, G, R data, as OpenCV's own MTB does.
-    return bitmapPyramid(bgr.size(), depth, exclude_range, [&](int y0, int y1, Mat& block) {
-        if (bgr.channels() == 4)
-            alignIndexMTBGrey(bgr.rowRange(y0, y1), block);
-        else
-            cvtColor(bgr.rowRange(y0, y1), block, COLOR_RGB2GRAY);
-    });
+    return bitmapPyramid(
+        bgr.size(), depth, exclude_range,
+        [&](int y0, int y1, Mat& block) {
+            if (bgr.channels() == 4)
+                alignIndexMTBGrey(bgr.rowRange(y0, y1), block);
+            else
+                cvtColor(bgr.rowRange(y0, y1), block, COLOR_RGB2GRAY);
+        },
+        overCores);
 }
 
 void alignIndexMTBGrey(const Mat& bgrx, Mat& grey) {

@@ -32,8 +32,11 @@ using MTBPyramid = std::vector<MTBBitLevel>;
 
 // The aligner's steps one by one, so that each image's bitmaps can be made
 // as soon as it is there. The comparison bitmaps of a B, G, R image (a
-// fourth byte a pixel, if any, is passed over):
-MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range);
+// fourth byte a pixel, if any, is passed over); `overCores` spreads the work
+// over the cores OpenCV may use, for when they would otherwise wait on it
+// (the bitmaps are the same either way):
+MTBPyramid alignIndexMTBPyramid(const Mat& bgr, int max_bits, int exclude_range,
+                                bool overCores = false);
 // The shift that moves the image of pyramid `img` onto that of `ref`:
 Point alignIndexMTBShift(const MTBPyramid& ref, const MTBPyramid& img);
 // Packs bitmaps, makes grey and counts bits without SSE2 or the popcount
