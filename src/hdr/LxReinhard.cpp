@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core/utility.hpp>
 #include <vector>
 #if defined(__SSE2__)
@@ -245,33 +246,43 @@ void writePixelsPlain(const float* s, uchar* d, int from, int to, const OutputMa
 // A row without gamma, four pixels (twelve samples) at a time: the same
 // float operations in the same order as the plain loop, and the same
 // rounding (to nearest even) and saturation, so the bytes are identical.
+// The samples are put in R, G, B order before the arithmetic, which is
+// the same for each, so the packed bytes are stored as they stand.
 // Returns how many pixels it wrote.
 int writePixelsSse2(const float* s, uchar* d, int cols, const OutputMap& m) {
     const __m128 inOffset = _mm_set1_ps(m.in.offset), inScale = _mm_set1_ps(m.in.scale);
     const __m128 outOffset = _mm_set1_ps(m.out.offset), outScale = _mm_set1_ps(m.out.scale);
     const __m128 full = _mm_set1_ps(255.f), zero = _mm_setzero_ps();
     const float* a = m.adaptation;
-    // The channels of samples 0-3, 4-7 and 8-11 of four pixels.
-    const __m128 adapt[3] = {_mm_setr_ps(a[0], a[1], a[2], a[0]),
-                             _mm_setr_ps(a[1], a[2], a[0], a[1]),
-                             _mm_setr_ps(a[2], a[0], a[1], a[2])};
+    // The channels of output bytes 0-3, 4-7 and 8-11 of four pixels.
+    const __m128 adapt[3] = {_mm_setr_ps(a[2], a[1], a[0], a[2]),
+                             _mm_setr_ps(a[1], a[0], a[2], a[1]),
+                             _mm_setr_ps(a[0], a[2], a[1], a[0])};
     const int whole = cols / 4 * 4;
-    alignas(16) uchar bytes[16];
     for (int x = 0; x < whole; x += 4, s += 12, d += 12) {
+        // p = samples 0-3, q = 4-7, r = 8-11; out: 2 1 0 5 | 4 3 8 7 | 6 11 10 9.
+        const __m128 p = _mm_loadu_ps(s), q = _mm_loadu_ps(s + 4), r = _mm_loadu_ps(s + 8);
+        const __m128 s0055 = _mm_shuffle_ps(p, q, _MM_SHUFFLE(1, 1, 0, 0));
+        const __m128 s4433 = _mm_shuffle_ps(q, p, _MM_SHUFFLE(3, 3, 0, 0));
+        const __m128 s8877 = _mm_shuffle_ps(r, q, _MM_SHUFFLE(3, 3, 0, 0));
+        const __m128 s6_11 = _mm_shuffle_ps(q, r, _MM_SHUFFLE(3, 3, 2, 2));
+        const __m128 in[3] = {_mm_shuffle_ps(p, s0055, _MM_SHUFFLE(2, 0, 1, 2)),
+                              _mm_shuffle_ps(s4433, s8877, _MM_SHUFFLE(2, 0, 2, 0)),
+                              _mm_shuffle_ps(s6_11, r, _MM_SHUFFLE(1, 2, 2, 0))};
         __m128i words[3];
         for (int k = 0; k < 3; ++k) {
-            const __m128 v = _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(s + 4 * k), inOffset), inScale);
+            const __m128 v = _mm_mul_ps(_mm_sub_ps(in[k], inOffset), inScale);
             const __m128 c =
                 _mm_and_ps(_mm_cmpgt_ps(v, zero), _mm_div_ps(v, _mm_add_ps(adapt[k], v)));
             words[k] =
                 _mm_cvtps_epi32(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(c, outOffset), outScale), full));
         }
-        const __m128i shorts = _mm_packs_epi32(words[0], words[1]);
-        const __m128i rest = _mm_packs_epi32(words[2], words[2]);
-        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(shorts, rest));
-        for (int p = 0; p < 4; ++p)
-            d[3 * p] = bytes[3 * p + 2], d[3 * p + 1] = bytes[3 * p + 1],
-                  d[3 * p + 2] = bytes[3 * p];
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]),
+                                               _mm_packs_epi32(words[2], words[2]));
+        // Twelve bytes exactly: the next ones may be another thread's row.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), bytes);
+        const int32_t last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 8));
+        std::memcpy(d + 8, &last, 4);
     }
     return whole;
 }
