@@ -65,7 +65,9 @@ QString LxImageExport::softwareName() {
 
 bool LxImageExport::isWritableFormat(const QString& path) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    return isRadianceMapFile(path) ||
+    // JPEG has an encoder of our own; asking the toolkit for its list would
+    // load every image plug-in, a good part of a small job's start.
+    return isRadianceMapFile(path) || format == "jpg" || format == "jpeg" ||
            (!format.isEmpty() && QImageWriter::supportedImageFormats().contains(format));
 }
 
