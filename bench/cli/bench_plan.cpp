@@ -214,7 +214,7 @@ BENCHMARK(BM_PlanUnderParallelVsBatch)
     ->Args({8, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3); // this host's timings wander: the ratio is of three alternations
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
