@@ -853,9 +853,10 @@ bool taskNumbers(const QCommandLineParser& parser, QList<int>* numbers, QString*
         bool ok = false;
         numbers->append(word.trimmed().toInt(&ok));
         if (ok) continue;
-        *error = words.contains(word)
-                     ? QStringLiteral("%1 '%2' is not a task number").arg(source, word)
-                     : noPhotos;
+        // A word after the numbers that is not one is taken for a photo.
+        const bool given = numbers->size() <= words.size();
+        *error =
+            given ? QStringLiteral("%1 '%2' is not a task number").arg(source, word) : noPhotos;
         return false;
     }
     return true;

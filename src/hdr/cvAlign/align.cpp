@@ -115,7 +115,7 @@ constexpr int kStripedRows = 512;
 void overStripes(int height, bool overCores, const std::function<void(int, int)>& pass) {
     const int blocks = (height + kGreyBlock - 1) / kGreyBlock;
     const int stripes = std::min(blocks, 4 * getNumThreads());
-    if (!overCores || height < kStripedRows || stripes <= 1) return pass(0, height);
+    if (!overCores || height < kStripedRows || getNumThreads() <= 1) return pass(0, height);
     parallel_for_(Range(0, stripes), [&](const Range& r) {
         const int y0 = int(int64(blocks) * r.start / stripes) * kGreyBlock;
         const int y1 = std::min(height, int(int64(blocks) * r.end / stripes) * kGreyBlock);
